@@ -1,11 +1,11 @@
 #pragma once
 
 // Puts new contents into a file, keeping the file's identity, so that a failure never harms the
-// previous contents. One implementation per platform (file_replace_gio.cpp,
-// file_replace_windows.cpp). The program itself reaches the GIO one in the module obrix-gio
-// (file_replace_in_module.cpp), so that it links GIO only once it saves.
+// previous contents. One implementation per platform (file_replace_posix.cpp,
+// file_replace_windows.cpp).
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +15,13 @@ namespace obrix::records {
 // on success, otherwise the system's description of the failure.
 std::string replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
-// The module's entry point for it.
-inline constexpr const char* kReplaceFileContentsEntry = "obrixReplaceFileContents";
-using ReplaceFileContentsEntry = std::string (*)(const std::filesystem::path&, std::string_view);
+// The copy of the previous contents left by a save of path that wrote in place and was
+// interrupted, when it differs from the file (an equal one is removed); nothing when there is
+// none or a save is under way.
+std::optional<std::filesystem::path> interruptedSaveCopy(const std::filesystem::path& path);
+
+// Puts that copy's contents back into the file at path (in place, keeping its identity) and
+// removes the copy. Returns an empty string on success, otherwise the system's description.
+std::string restoreSaveCopy(const std::filesystem::path& path, const std::filesystem::path& copy);
 
 } // namespace obrix::records
