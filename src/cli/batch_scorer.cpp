@@ -6,6 +6,7 @@
 #include "history/client_history.h"
 #include "records/record_file.h"
 #include "records/utf8_path.h"
+#include "records/utf8_sequence.h"
 #include "scoring/calculation.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace obrix::cli {
 
 namespace {
 
-using exporting::validUtf8;
+using records::wellFormedUtf8;
 using exporting::visibleText;
 
 // Output is handed on in pieces of about this size rather than per record.
@@ -24,7 +25,7 @@ constexpr std::size_t kOutputChunk = 64 * 1024;
 std::string displayName(const RecordSource& source) {
     return source.kind == RecordSource::Kind::StandardInput
                ? std::string("-")
-               : validUtf8(records::utf8String(source.path));
+               : wellFormedUtf8(records::utf8String(source.path));
 }
 
 // Numbers go out with the separator asked for, but json numbers always with a period.
@@ -92,18 +93,14 @@ private:
             return;
         }
         const scoring::Calculation result =
-            scoring::calculate(record.items, options_.group, statistics_);
+            scoring::calculate(record.items, options_.group);
         if (result.validation != scoring::ValidationError::None) {
             leaveOut(source, scoring::validationMessage(result.validation));
             return;
         }
-        if (!result.complete()) {
-            leaveOut(source, result.failure);
-            return;
-        }
         const exporting::ScoredRecord scored{
             displayName(source), record.identifier, records::formatIsoDate(record.date),
-            options_.group,      result.scales,     std::nullopt};
+            options_.group,      result.scales,     nullptr};
         writer_->write(buffer_, scored);
         ++summary_.scored;
     }
@@ -112,7 +109,7 @@ private:
     void collect(const RecordSource& source, const records::ClientRecord& record) {
         const bool standardInput = source.kind == RecordSource::Kind::StandardInput;
         history::Scored scored = history::scoreRecord(
-            standardInput ? kStandardInputPath : source.path, record, options_.group, statistics_);
+            standardInput ? kStandardInputPath : source.path, record, options_.group);
         if (!scored.administration) {
             leaveOut(source, scored.reason);
             return;
@@ -125,7 +122,7 @@ private:
             for (const history::Administration& administration : client) {
                 const std::string file = administration.file == kStandardInputPath
                                              ? std::string("-")
-                                             : validUtf8(records::utf8String(administration.file));
+                                             : wellFormedUtf8(records::utf8String(administration.file));
                 writer_->write(buffer_,
                                exporting::scoredRecord(administration, options_.group, file));
                 ++summary_.scored;
@@ -154,8 +151,6 @@ private:
     const BatchIo& io_;
     std::unique_ptr<exporting::RecordWriter> writer_;
     ProgressLine progress_;
-    // One normal-distribution component for the whole run, as the window keeps one.
-    scoring::NormalDistributionSource statistics_;
     std::string buffer_;
     BatchSummary summary_;
     std::vector<history::Administration> collected_; // with --history

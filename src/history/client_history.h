@@ -60,14 +60,13 @@ struct LeftOut {
 // same client when these are equal.
 std::string_view clientKey(std::string_view identifier);
 
-// Scores one record as the window does; the reason is set when its items fail validation or
-// the normal-distribution component fails.
+// Scores one record as the window does; the reason is set when its items fail validation.
 struct Scored {
     std::optional<Administration> administration;
     std::string reason;
 };
 Scored scoreRecord(const std::filesystem::path& file, const records::ClientRecord& record,
-                   scoring::ComparisonGroup group, scoring::NormalDistributionSource& statistics);
+                   scoring::ComparisonGroup group);
 
 // Orders one client's administrations by date of test, then by file path (byte order), and
 // numbers them and fills the change columns, reliable change and recovery included.
@@ -77,9 +76,8 @@ void orderAdministrations(std::vector<Administration>& administrations);
 // came, each client's ordered and numbered as orderAdministrations does.
 std::vector<std::vector<Administration>> groupByClient(std::vector<Administration> all);
 
-// The record files of a folder: names ending in ".oci" in any letter case, not hidden, regular
-// files (or links to them), in byte order of their names. Throws std::filesystem::filesystem_error
-// when the folder cannot be listed.
+// The record files of a folder, as records::listRecordFiles lists them without subfolders.
+// Throws std::filesystem::filesystem_error when the folder cannot be listed.
 std::vector<std::filesystem::path> recordFilesIn(const std::filesystem::path& folder);
 
 struct History {

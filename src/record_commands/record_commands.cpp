@@ -3,7 +3,6 @@
 #include "record_commands/record_texts.h"
 #include "records/command_line.h"
 #include "records/record_file.h"
-#include "records/record_messages.h"
 #include "records/save/record_save.h"
 #include "records/utf8_path.h"
 
@@ -150,7 +149,7 @@ SaveOutcome RecordCommands::writeTo(const QString& path) {
     const ClientRecord record = window_.record();
     const std::string failure = writeRecordFile(utf8Path(path.toStdString()), record);
     if (!failure.empty()) {
-        services_.messages.show(QString::fromStdString(saveFailureMessage(failure)));
+        services_.messages.show(texts::saveFailureMessage(failure));
         return SaveOutcome::Failed;
     }
     recordBytes_ = encodeRecord(record);
@@ -165,7 +164,7 @@ ReadResult RecordCommands::readRecord(const QString& path) {
         services_.messages.show(texts::kInterruptedSaveQuestion, MessageButtons::YesNo,
                                 MessageIcon::Question, MessageAnswer::Yes) == MessageAnswer::Yes) {
         if (const std::string failure = restoreInterruptedSave(file, *copy); !failure.empty())
-            services_.messages.show(QString::fromStdString(saveFailureMessage(failure)));
+            services_.messages.show(texts::saveFailureMessage(failure));
     }
     std::string bytes;
     ReadResult result = readRecordFile(file, bytes);
@@ -189,7 +188,7 @@ bool RecordCommands::changedOnDisk() const {
 }
 
 void RecordCommands::showUnreadable(const std::string& description) {
-    services_.messages.show(QString::fromStdString(unreadableRecordMessage(description)));
+    services_.messages.show(texts::unreadableRecordMessage(description));
 }
 
 } // namespace obrix::records

@@ -26,11 +26,6 @@ QString subscaleLine(int row, const ResultRow& result) {
 
 } // namespace
 
-QString groupName(bool generalPopulation) {
-    return generalPopulation ? QStringLiteral("General Population Sample")
-                             : QStringLiteral("OCD Population Sample");
-}
-
 QList<ReportLine> reportLines(const ReportInput& input, const QLocale& locale) {
     QList<ReportLine> lines;
     lines.reserve(kReportLineCount);
@@ -56,7 +51,7 @@ QList<ReportLine> reportLines(const ReportInput& input, const QLocale& locale) {
                           locale.toString(input.date, QLocale::ShortFormat));
     blank(1);
     text(kBodyColumn,
-         QStringLiteral("Comparison Group:") + kTwoBlanks + groupName(input.generalPopulation));
+         QStringLiteral("Comparison Group:") + kTwoBlanks + QString::fromLatin1(scoring::groupCaption(input.group)));
     text(kBodyColumn, QStringLiteral("Raw Score; Z Score of Comparison Group & Percentile of "
                                      "Comparison Group"));
     blank(1);

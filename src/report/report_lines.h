@@ -3,6 +3,8 @@
 // The text of one printed copy of the report, as a plain list of lines: what to print, where
 // and in which font. Painting them is report_renderer's job.
 
+#include "scoring/calculation.h"
+
 #include <QDate>
 #include <QList>
 #include <QLocale>
@@ -25,7 +27,7 @@ struct ResultRow {
 struct ReportInput {
     QString identifier;                            // txtName
     QDate date;                                    // DTPicker
-    bool generalPopulation = true;                 // OpGeneral selected; otherwise the OCD sample
+    scoring::ComparisonGroup group = scoring::ComparisonGroup::GeneralPopulation;
     std::array<ResultRow, kResultRowCount> rows{}; // Washing ... Neutralising, Total
 };
 
@@ -39,9 +41,6 @@ struct ReportLine {
 };
 
 inline constexpr int kReportLineCount = 26;
-
-// "General Population Sample" or "OCD Population Sample".
-QString groupName(bool generalPopulation);
 
 // The 26 lines of one copy. The date is written in the locale's short date form; result texts
 // are copied unchanged (empty before any computation, hand-edited text as typed).

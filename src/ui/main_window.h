@@ -52,12 +52,8 @@ public:
     // keeps the window open.
     using UnloadHandler = std::function<void(bool& cancel)>;
 
-    // Messages and today's date come from `services`. The statistics factory makes the
-    // normal-distribution component on first use (empty: the program's own; tests pass one that
-    // fails).
-    explicit frmMain(const services::Services& services,
-                     scoring::NormalDistributionSource::Factory statistics = {},
-                     QWidget* parent = nullptr);
+    // Messages and today's date come from `services`.
+    explicit frmMain(const services::Services& services, QWidget* parent = nullptr);
     ~frmMain() override;
 
     void setCommandHandler(Command command, CommandHandler handler);
@@ -76,6 +72,9 @@ public:
 
     // What the report prints: txtName, DTPicker, OpGeneral and the result boxes.
     report::ReportInput reportInput() const override;
+
+    // The group the option buttons select.
+    scoring::ComparisonGroup comparisonGroup() const;
 
     // One row of the results panel, in scale order (Washing ... Total).
     struct ResultRow {
@@ -241,7 +240,6 @@ private:
 
     services::MessageBoxes& messages_;
     services::Clock& clock_;
-    scoring::NormalDistributionSource statistics_;
     std::array<CommandHandler, kCommandCount> commandHandlers_;
     UnloadHandler unloadHandler_;
     bool centred_ = false;

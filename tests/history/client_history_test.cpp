@@ -78,7 +78,6 @@ TEST(ClientHistory, KeepsTheClientsRecordsInDateThenFileOrderAndListsBadFiles) {
 }
 
 TEST(ClientHistory, CutoffCountsTwentyOneAsAtOrAbove) {
-    obrix::scoring::NormalDistributionSource statistics;
     for (const auto& [items, atOrAbove] :
          std::vector<std::pair<int, bool>>{{20, false}, {21, true}}) {
         ClientRecord record{"x", {2026, 1, 1}, {}};
@@ -87,7 +86,7 @@ TEST(ClientHistory, CutoffCountsTwentyOneAsAtOrAbove) {
             record.items[static_cast<std::size_t>(i)] = "4";
         record.items[5] = std::to_string(items % 4);
         const Scored scored = scoreRecord(
-            "x.oci", record, obrix::scoring::ComparisonGroup::GeneralPopulation, statistics);
+            "x.oci", record, obrix::scoring::ComparisonGroup::GeneralPopulation);
         ASSERT_TRUE(scored.administration);
         EXPECT_EQ(scored.administration->total(), items);
         EXPECT_EQ(scored.administration->atOrAboveCutoff(), atOrAbove);
@@ -95,12 +94,11 @@ TEST(ClientHistory, CutoffCountsTwentyOneAsAtOrAbove) {
 }
 
 TEST(ClientHistory, GroupsClientsInOrderOfTheirFirstRecord) {
-    obrix::scoring::NormalDistributionSource statistics;
     std::vector<Administration> all;
     const auto add = [&](const char* file, const char* identifier, CalendarDate date) {
         ClientRecord record{identifier, date, {}};
         record.items.fill("1");
-        all.push_back(*scoreRecord(file, record, obrix::scoring::ComparisonGroup::Ocd, statistics)
+        all.push_back(*scoreRecord(file, record, obrix::scoring::ComparisonGroup::Ocd)
                            .administration);
     };
     add("z.oci", "B", {2026, 5, 1});

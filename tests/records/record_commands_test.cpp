@@ -3,7 +3,6 @@
 #include "record_window_fixture.h"
 
 #include "record_commands/record_texts.h"
-#include "records/record_messages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,11 +29,16 @@ using obrix::services::StartupCommandLine;
 
 namespace {
 
+// The sentence, CR LF and the system's description.
 QString unreadable(const char* description) {
-    return QString::fromStdString(unreadableRecordMessage(description));
+    return QStringLiteral("Are you sure the file isn't corrupt and that you're trying to open a "
+                          "correct file type? Something went very wrong and resulted in the "
+                          "following error\r\n") +
+           QString::fromUtf8(description);
 }
 QString saveFailure(const char* description) {
-    return QString::fromStdString(saveFailureMessage(description));
+    return QStringLiteral("Something went very wrong and resulted in the following error:\r\n") +
+           QString::fromUtf8(description);
 }
 
 // Computes with all answers "1" so that the result boxes are filled and the results shown.

@@ -71,7 +71,7 @@ private slots:
         const ReportInput input = window->reportInput();
         QCOMPARE(input.identifier, QStringLiteral("Client 0427"));
         QCOMPARE(input.date, QDate(2026, 3, 14));
-        QVERIFY(!input.generalPopulation);
+        QCOMPARE(input.group, obrix::scoring::ComparisonGroup::Ocd);
         QCOMPARE(input.rows[0].raw, QStringLiteral("6"));
         QCOMPARE(input.rows[0].zScore, QStringLiteral("Z Score = 1.44"));
         QCOMPARE(input.rows[0].percentile, QStringLiteral("92.45 Percentile"));

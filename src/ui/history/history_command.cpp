@@ -18,12 +18,7 @@ HistoryCommand::HistoryCommand(frmMain& window, const records::RecordCommands& r
 void HistoryCommand::open() {
     if (!history_) {
         history_ = new frmHistory(
-            services_,
-            [this] {
-                return main_.OpGeneral->isChecked() ? scoring::ComparisonGroup::GeneralPopulation
-                                                    : scoring::ComparisonGroup::Ocd;
-            },
-            &main_);
+            services_, [this] { return main_.comparisonGroup(); }, &main_);
     }
     QWidget* window = history_;
     window->show();

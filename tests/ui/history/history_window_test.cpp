@@ -9,12 +9,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QImage>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdlib>
 
 using namespace obrix;
 
@@ -25,6 +28,7 @@ private slots:
     void init();
     void chartPointsAreTheTablesDatesAndTotals();
     void csvExportHoldsTheTableInOrder();
+    void pngExportHoldsEveryChart();
 
 private:
     void write(const QString& name, const char* identifier, records::CalendarDate date,
@@ -107,6 +111,25 @@ void HistoryWindowTest::csvExportHoldsTheTableInOrder() {
     QVERIFY(rows[2].endsWith(",2,-18,-18,false,15,3,true,false,improved,true\r"));
     QVERIFY(rows[3].endsWith(",3,-36,-18,false,0,0,false,false,improved,true\r"));
     QVERIFY(rows[4].isEmpty());
+}
+
+void HistoryWindowTest::pngExportHoldsEveryChart() {
+    testing::TestServices doubles;
+    ui::frmHistory window(doubles.services(), [] { return scoring::ComparisonGroup::Ocd; });
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    readFolder(window);
+    const QString path = folder_->filePath(QStringLiteral("charts.png"));
+    doubles.dialogs.answerNext(path);
+    window.cmdExportPng_Click();
+    const QImage image(path);
+    // The Total, the OCD and Hoarding, and the subscale chart side by side, drawn at twice size
+    // (a layout pass may move a pixel).
+    int width = 0;
+    for (const QChartView* chart : {window.chartTotal, window.chartSplit, window.chartSubscales})
+        width += chart->width();
+    QVERIFY2(std::abs(image.width() - 2 * width) <= 4, qPrintable(QString::number(image.width())));
 }
 
 QTEST_MAIN(HistoryWindowTest)

@@ -16,7 +16,6 @@ namespace {
 constexpr int kAdministrations = 20000;
 
 std::vector<obrix::history::Administration> client() {
-    obrix::scoring::NormalDistributionSource statistics;
     std::mt19937 random(7);
     std::vector<obrix::history::Administration> all;
     for (int i = 0; i < kAdministrations; ++i) {
@@ -25,7 +24,7 @@ std::vector<obrix::history::Administration> client() {
         for (auto& item : record.items)
             item = std::to_string(random() % 5);
         all.push_back(*obrix::history::scoreRecord("r.oci", record,
-                                                   obrix::scoring::ComparisonGroup::Ocd, statistics)
+                                                   obrix::scoring::ComparisonGroup::Ocd)
                            .administration);
     }
     obrix::history::orderAdministrations(all);

@@ -27,7 +27,6 @@ private slots:
 
         // Totals 40, then 24 (a reliable improvement, above c), then 22 (recovered), then 70
         // more administrations, so that the table runs over several pages.
-        scoring::NormalDistributionSource statistics;
         std::vector<history::Administration> client;
         for (int i = 0; i < 73; ++i) {
             records::ClientRecord record{"Client 42", {2020 + i / 12, 1 + i % 12, 5}, {}};
@@ -36,7 +35,7 @@ private slots:
                 record.items[static_cast<std::size_t>(item)] =
                     std::to_string(std::min(4, std::max(0, total - 4 * item)));
             client.push_back(
-                *history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd, statistics)
+                *history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd)
                      .administration);
         }
         history::orderAdministrations(client);
