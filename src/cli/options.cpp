@@ -26,7 +26,11 @@ percentile of the six subscales and the total, exactly as the Obrix window
 shows them.
 
 A PATH is a record file, a folder (every *.oci file in it, sorted by name;
-hidden files are skipped), or - for one record read from standard input.
+hidden files are skipped), - for one record read from standard input, or a
+survey export whose name ends in .csv: a header row and one row per
+administration, the items in 18 columns named by a prefix and the item number
+(OCIR_1 ... OCIR_18, ocir1, oci_r_01). Rows are named FILE:ROW, the header
+being row 1.
 
 Options:
   --group general|ocd       norms to compare with: the general population
@@ -43,6 +47,17 @@ Options:
                             administration, total_change_from_first,
                             total_change_from_previous and
                             total_at_or_above_cutoff (Total of 21 or more)
+      --separator C         the field separator of survey exports (default: ,)
+      --item-columns PREFIX the prefix of the 18 item columns, when the header
+                            has more than one set
+      --id-column NAME      the column of the client identifier (default: the
+                            first column)
+      --date-column NAME    the column of the date of the test, yyyy-mm-dd with
+                            or without a time (default: a column named date or
+                            RecordedDate)
+      --write-records DIR   write every scored row of a survey export to DIR as
+                            a record file, named after its identifier and date;
+                            existing files are never replaced
   -h, --help                show this help and exit
       --version             show the version and exit
 
@@ -52,13 +67,18 @@ folder PATH that holds no record file (its subfolders count with --recursive).
 
 Exit status: 0 when every record was scored, 1 when some record was left out
 or a folder held none (or the output could not be written), 2 for a wrong
-command line.
+command line or a survey export whose header gives no 18 item columns.
 )";
 
 // The option names that take a value.
 constexpr std::string_view kGroup = "--group";
 constexpr std::string_view kFormat = "--format";
 constexpr std::string_view kDecimalSeparator = "--decimal-separator";
+constexpr std::string_view kSeparator = "--separator";
+constexpr std::string_view kItemColumns = "--item-columns";
+constexpr std::string_view kIdColumn = "--id-column";
+constexpr std::string_view kDateColumn = "--date-column";
+constexpr std::string_view kWriteRecords = "--write-records";
 
 std::optional<ComparisonGroup> parseGroup(std::string_view text) {
     if (text == "general")
@@ -75,6 +95,7 @@ std::optional<OutputFormat> parseFormat(std::string_view text) {
         return OutputFormat::Csv;
     if (text == "json")
         return OutputFormat::Json;
+
     return std::nullopt;
 }
 
@@ -105,6 +126,21 @@ std::optional<std::string> applyValue(Options& options, std::string_view name,
         if (!format)
             return "invalid format " + quoted(value) + " (use table, csv or json)";
         options.format = *format;
+    } else if (name == kSeparator) {
+        // One byte: the separator is looked for byte by byte.
+        if (value.size() != 1 || value == "\"" || value == "\r" || value == "\n")
+            return "invalid separator " + quoted(value) +
+                   " (use one character such as ; other than a double quote or a line break)";
+        options.survey.separator = value.front();
+    } else if (name == kItemColumns || name == kIdColumn || name == kDateColumn ||
+               name == kWriteRecords) {
+        if (value.empty())
+            return "option " + quoted(name) + " needs a value";
+        std::string& target = name == kItemColumns  ? options.survey.columns.itemPrefix
+                              : name == kIdColumn   ? options.survey.columns.identifier
+                              : name == kDateColumn ? options.survey.columns.date
+                                                    : options.writeRecords;
+        target = std::string(value);
     } else {
         if (!acceptableSeparator(value))
             return "invalid decimal separator " + quoted(value) +
@@ -115,7 +151,9 @@ std::optional<std::string> applyValue(Options& options, std::string_view name,
 }
 
 bool takesValue(std::string_view name) {
-    return name == kGroup || name == kFormat || name == kDecimalSeparator;
+    return name == kGroup || name == kFormat || name == kDecimalSeparator || name == kSeparator ||
+           name == kItemColumns || name == kIdColumn || name == kDateColumn ||
+           name == kWriteRecords;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // The command line of obrix-score: which records to score, against which norms, and in which
 // output form.
 
+#include "cli/survey_columns.h"
 #include "scoring/calculation.h"
 
 #include <string>
@@ -23,7 +24,12 @@ struct Options {
     bool recursive = false;
     // Each client's records together, ordered by date of test, with the history columns.
     bool history = false;
-    std::vector<std::string> paths; // record files, folders, or "-" for standard input
+    // Survey exports (PATHs ending in .csv): the field separator and the columns to read.
+    SurveyFormat survey;
+    // Where every scored row of a survey export is written as a record file; empty: nowhere.
+    std::string writeRecords;
+    std::vector<std::string>
+        paths; // record files, folders, survey exports, or "-" for standard input
 };
 
 struct ShowHelp {};
