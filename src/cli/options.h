@@ -3,7 +3,11 @@
 // The command line of obrix-score: which records to score, against which norms, and in which
 // output form.
 
+#include "history/caseload.h"
+#include "records/calendar_date.h"
 #include "scoring/calculation.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -23,6 +27,10 @@ struct Options {
     bool recursive = false;
     // Each client's records together, ordered by date of test, with the history columns.
     bool history = false;
+    // One row per client instead of the records: where each stands and who needs attention.
+    bool caseload = false;
+    std::optional<records::CalendarDate> asOf; // "today" of the caseload; the local date if empty
+    int overdueDays = history::kDefaultOverdueDays;
     std::vector<std::string> paths; // record files, folders, or "-" for standard input
 };
 
