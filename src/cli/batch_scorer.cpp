@@ -3,8 +3,10 @@
 #include "cli/progress_line.h"
 #include "cli/record_output.h"
 #include "cli/survey_file.h"
+#include "export/caseload_writer.h"
 #include "export/record_writer.h"
 #include "export/text_escaping.h"
+#include "history/caseload.h"
 #include "history/client_history.h"
 #include "records/record_file.h"
 #include "records/utf8_path.h"
@@ -43,6 +45,18 @@ std::unique_ptr<exporting::RecordWriter> makeRecordWriter(const Options& options
     return std::make_unique<exporting::TableWriter>(options.decimalSeparator);
 }
 
+std::unique_ptr<exporting::CaseloadWriter> makeCaseloadWriter(OutputFormat format) {
+    switch (format) {
+    case OutputFormat::Csv:
+        return std::make_unique<exporting::CaseloadCsvWriter>();
+    case OutputFormat::Json:
+        return std::make_unique<exporting::CaseloadJsonWriter>();
+    case OutputFormat::Table:
+        break;
+    }
+    return std::make_unique<exporting::CaseloadTableWriter>();
+}
+
 // The record on standard input goes into a history under the name "-", as it is shown. A file
 // cannot come by that path: "-" on the command line is standard input.
 const std::filesystem::path kStandardInputPath = "-";
@@ -62,7 +76,8 @@ public:
     }
 
     BatchSummary run(const std::vector<RecordSource>& sources) {
-        writer_->begin(buffer_);
+        if (!options_.caseload)
+            writer_->begin(buffer_);
         for (const RecordSource& source : sources) {
             score(source);
             progress_.advance();
@@ -70,6 +85,10 @@ public:
                 break;
         }
         progress_.clear();
+        if (options_.caseload) {
+            writeCaseload();
+            return std::move(summary_);
+        }
         if (options_.history && summary_.outputError.empty())
             writeHistories();
         if (summary_.outputError.empty()) {
@@ -127,7 +146,7 @@ private:
     // Scores one record (or keeps it for its history); false when it is left out.
     bool scoreRecord(const std::string& name, const std::filesystem::path& path,
                      const records::ClientRecord& record) {
-        if (options_.history)
+        if (options_.history || options_.caseload)
             return collect(name, path, record);
         const scoring::Calculation result =
             scoring::calculate(record.items, options_.group, statistics_);
@@ -161,8 +180,25 @@ private:
             leaveOut(name, scored.reason);
             return false;
         }
-        collected_.push_back(std::move(*scored.administration));
+        if (options_.caseload)
+            caseload_.add(std::move(*scored.administration));
+        else
+            collected_.push_back(std::move(*scored.administration));
         return true;
+    }
+
+    void writeCaseload() {
+        const records::CalendarDate today =
+            options_.asOf ? *options_.asOf : (io_.today ? io_.today() : records::CalendarDate{});
+        const auto writer = makeCaseloadWriter(options_.format);
+        writer->begin(buffer_);
+        for (const history::CaseloadRow& row : caseload_.rows(today, options_.overdueDays)) {
+            writer->write(buffer_, row);
+            if (buffer_.size() >= kOutputChunk && !flush())
+                return;
+        }
+        writer->end(buffer_);
+        flush();
     }
 
     void writeHistories() {
@@ -205,6 +241,7 @@ private:
     std::string buffer_;
     BatchSummary summary_;
     std::vector<history::Administration> collected_; // with --history
+    history::Caseload caseload_;                     // with --caseload
 };
 
 } // namespace

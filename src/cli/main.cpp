@@ -82,6 +82,7 @@ int run(const Options& options) {
         std::fwrite(text.data(), 1, text.size(), stderr);
     };
     io.readStandardInput = console::readStandardInputRecord;
+    io.today = console::today;
     io.errorIsTerminal = console::isTerminal(stderr);
     io.outputIsTerminal = console::isTerminal(stdout);
 

@@ -4,7 +4,11 @@
 // output form.
 
 #include "cli/survey_columns.h"
+#include "history/caseload.h"
+#include "records/calendar_date.h"
 #include "scoring/calculation.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -28,6 +32,10 @@ struct Options {
     SurveyFormat survey;
     // Where every scored row of a survey export is written as a record file; empty: nowhere.
     std::string writeRecords;
+    // One row per client instead of the records: where each stands and who needs attention.
+    bool caseload = false;
+    std::optional<records::CalendarDate> asOf; // "today" of the caseload; the local date if empty
+    int overdueDays = history::kDefaultOverdueDays;
     std::vector<std::string>
         paths; // record files, folders, survey exports, or "-" for standard input
 };
