@@ -25,6 +25,8 @@ test_packages=(
     # The Windows cross build and its run under Wine (scripts/build-windows.sh).
     g++-mingw-w64-x86-64 googletest wine64
     at-spi2-core python3-pyatspi dbus dbus-x11
+    # xdg-open in its generic mode (a desktop without GNOME or KDE) opening a record.
+    xdg-utils libfile-mimeinfo-perl
     # dpkg-shlibdeps, which computes the Debian package's dependencies.
     dpkg-dev
 )
