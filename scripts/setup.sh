@@ -25,6 +25,8 @@ test_packages=(
     at-spi2-core python3-pyatspi dbus dbus-x11
     # dpkg-shlibdeps, which computes the Debian package's dependencies.
     dpkg-dev
+    # setfacl, for the records saved in a folder with a default access control list.
+    acl
 )
 
 # The Windows program with Qt (scripts/build-windows-qt.sh): the installer, and the installed
