@@ -4,6 +4,7 @@
 #include "cli/record_output.h"
 #include "cli/survey_file.h"
 #include "export/caseload_writer.h"
+#include "export/fhir_writer.h"
 #include "export/record_writer.h"
 #include "export/text_escaping.h"
 #include "history/caseload.h"
@@ -39,6 +40,8 @@ std::unique_ptr<exporting::RecordWriter> makeRecordWriter(const Options& options
         return std::make_unique<exporting::CsvWriter>(options.history, options.decimalSeparator);
     case OutputFormat::Json:
         return std::make_unique<exporting::JsonWriter>();
+    case OutputFormat::Fhir:
+        return std::make_unique<exporting::FhirWriter>();
     case OutputFormat::Table:
         break;
     }
@@ -51,6 +54,7 @@ std::unique_ptr<exporting::CaseloadWriter> makeCaseloadWriter(OutputFormat forma
         return std::make_unique<exporting::CaseloadCsvWriter>();
     case OutputFormat::Json:
         return std::make_unique<exporting::CaseloadJsonWriter>();
+    case OutputFormat::Fhir: // refused with --caseload
     case OutputFormat::Table:
         break;
     }

@@ -37,7 +37,11 @@ being row 1.
 Options:
   --group general|ocd       norms to compare with: the general population
                             sample (default) or the OCD population sample
-  --format table|csv|json   output form (default: table)
+  --format table|csv|json|fhir
+                            output form (default: table); fhir is one HL7
+                            FHIR R4 Bundle (JSON): the Questionnaire, and per
+                            record a QuestionnaireResponse and an Observation
+                            per score
   --decimal-separator C     the character between whole and decimal digits of
                             the scores in table and csv output (default: .);
                             a csv field holding a comma is put in quotes.
@@ -122,7 +126,8 @@ std::optional<OutputFormat> parseFormat(std::string_view text) {
         return OutputFormat::Csv;
     if (text == "json")
         return OutputFormat::Json;
-
+    if (text == "fhir")
+        return OutputFormat::Fhir;
     return std::nullopt;
 }
 
@@ -151,7 +156,7 @@ std::optional<std::string> applyValue(Options& options, std::string_view name,
     } else if (name == kFormat) {
         const auto format = parseFormat(value);
         if (!format)
-            return "invalid format " + quoted(value) + " (use table, csv or json)";
+            return "invalid format " + quoted(value) + " (use table, csv, json or fhir)";
         options.format = *format;
     } else if (name == kSeparator) {
         // One byte: the separator is looked for byte by byte.
@@ -252,6 +257,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
         return UsageError{"no record file or folder given"};
     if (options.history && options.caseload)
         return UsageError{"--history and --caseload cannot be used together"};
+    if (options.caseload && options.format == OutputFormat::Fhir)
+        return UsageError{"--caseload has no fhir form (use table, csv or json)"};
     if (!options.caseload && asOfOrDaysGiven)
         return UsageError{"--as-of and --overdue-days need --caseload"};
     return options;

@@ -17,7 +17,7 @@
 
 namespace obrix::cli {
 
-enum class OutputFormat { Table, Csv, Json };
+enum class OutputFormat { Table, Csv, Json, Fhir };
 
 struct Options {
     scoring::ComparisonGroup group = scoring::ComparisonGroup::GeneralPopulation;

@@ -230,7 +230,7 @@ TEST_F(ObrixScore, UsageErrorsExitTwoWithAHint) {
     for (const Case& c :
          {Case{{}, "obrix-score: no record file or folder given\n"},
           Case{{"--format", "xml", "records"},
-               "obrix-score: invalid format 'xml' (use table, csv or json)\n"},
+               "obrix-score: invalid format 'xml' (use table, csv, json or fhir)\n"},
           Case{{"--nonsense", "records"}, "obrix-score: unrecognised option '--nonsense'\n"},
           Case{{"records", "--group"}, "obrix-score: option '--group' needs a value\n"}}) {
         const ProgramRun run = runProgram(folder, c.arguments);
