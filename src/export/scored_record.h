@@ -4,6 +4,7 @@
 
 #include "history/client_history.h"
 #include "scoring/calculation.h"
+#include "scoring/raw_scores.h"
 
 #include <array>
 #include <string>
@@ -20,6 +21,8 @@ struct ScoredRecord {
     // With --history: the administration whose history columns (history_columns.h) follow the
     // scores. It outlives the writing of the record.
     const history::Administration* history = nullptr;
+
+    scoring::ItemValues items{}; // the 18 answers as numbers, item n at index n - 1
 };
 
 // An administration of a client's history with its history columns; file is its name as shown.

@@ -1,6 +1,7 @@
 #include "ui/history/progress_report_printing.h"
 
-#include <QPainter>
+#include "report/print_job.h"
+
 #include <QPrinter>
 
 namespace obrix::ui {
@@ -29,12 +30,14 @@ report::PrintOutcome printProgressReport(report::PrintDialog& dialog, QPrinter& 
     }
     if (choice.copies < 1)
         return report::PrintOutcome::Nothing;
-    QPainter painter;
-    if (!painter.begin(&printer) || printer.printerState() == QPrinter::Error)
-        return fail(messages, QStringLiteral("The printer could not be started."));
-    paintProgressReport(painter, printer, input);
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return fail(messages, QStringLiteral("The printer reported an error while printing."));
+    report::PrintJob job(printer);
+    QString error;
+    QPainter* painter = job.begin(error);
+    if (!painter)
+        return fail(messages, error);
+    paintProgressReport(*painter, job.device(), input);
+    if (!job.end(error))
+        return fail(messages, error);
     return report::PrintOutcome::Printed;
 }
 

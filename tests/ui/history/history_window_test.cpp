@@ -1,5 +1,5 @@
 // The history window against a real folder: the Total chart's points are the table's dates and
-// Totals, and the CSV export holds the table's administrations in its order.
+// Totals, and the CSV and FHIR exports hold the table's administrations in its order.
 #include "records/client_record.h"
 #include "records/save/record_save.h"
 #include "test_services.h"
@@ -10,6 +10,9 @@
 #include <QChartView>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -29,6 +32,7 @@ private slots:
     void chartPointsAreTheTablesDatesAndTotals();
     void csvExportHoldsTheTableInOrder();
     void pngExportHoldsEveryChart();
+    void fhirExportHoldsTheAdministrationsInOrder();
 
 private:
     void write(const QString& name, const char* identifier, records::CalendarDate date,
@@ -80,8 +84,7 @@ void HistoryWindowTest::chartPointsAreTheTablesDatesAndTotals() {
              QStringLiteral("Total raw score"));
     for (int row = 0; row < table->rowCount(); ++row) {
         const auto& administration = window.administrations()[static_cast<std::size_t>(row)];
-        QCOMPARE(cell(row, 1),
-                 QString::fromStdString(administration.file.filename().string()));
+        QCOMPARE(cell(row, 1), QString::fromStdString(administration.file.filename().string()));
         QCOMPARE(total->at(row).x(),
                  static_cast<double>(ui::chartTime(administration.record.date)));
         QCOMPARE(QString::number(total->at(row).y()), cell(row, totalColumn));
@@ -130,6 +133,31 @@ void HistoryWindowTest::pngExportHoldsEveryChart() {
     for (const QChartView* chart : {window.chartTotal, window.chartSplit, window.chartSubscales})
         width += chart->width();
     QVERIFY2(std::abs(image.width() - 2 * width) <= 4, qPrintable(QString::number(image.width())));
+}
+
+void HistoryWindowTest::fhirExportHoldsTheAdministrationsInOrder() {
+    testing::TestServices doubles;
+    ui::frmHistory window(doubles.services(), [] { return scoring::ComparisonGroup::Ocd; });
+    readFolder(window);
+    const QString path = folder_->filePath(QStringLiteral("out.json"));
+    doubles.dialogs.answerNext(path);
+    window.cmdExportFhir_Click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument bundle = QJsonDocument::fromJson(file.readAll(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QStringList authored;
+    int observations = 0;
+    for (const QJsonValue entry : bundle[QStringLiteral("entry")].toArray()) {
+        const QJsonObject resource = entry[QStringLiteral("resource")].toObject();
+        if (resource[QStringLiteral("resourceType")] == QStringLiteral("QuestionnaireResponse"))
+            authored.append(resource[QStringLiteral("authored")].toString());
+        observations += resource[QStringLiteral("resourceType")] == QStringLiteral("Observation");
+    }
+    QCOMPARE(authored, QStringList({QStringLiteral("2026-01-10"), QStringLiteral("2026-03-02"),
+                                    QStringLiteral("2026-03-02")}));
+    QCOMPARE(observations, 3 * 9);
 }
 
 QTEST_MAIN(HistoryWindowTest)
