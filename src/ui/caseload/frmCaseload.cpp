@@ -95,7 +95,7 @@ frmCaseload::frmCaseload(const services::Services& services, OpenHistory openHis
     layOutControls();
     connect(&watcher_, &QFutureWatcher<history::CaseloadRead>::finished, this,
             &frmCaseload::readDone);
-    resize(1240, 760);
+    resize(1360, 760);
     showSummary();
 }
 
@@ -318,6 +318,9 @@ void frmCaseload::readDone() {
     cmdCancel->hide();
     setCommandsEnabled(true);
     read_ = watcher_.future().takeResult();
+    // Part of a folder would show wrong last administrations: a cancelled read shows no rows.
+    if (read_.cancelled)
+        read_.caseload = {};
     QStringList leftOut;
     for (const history::LeftOut& each : read_.leftOut)
         leftOut.append(QStringLiteral("%1: %2").arg(nativePath(each.file),
