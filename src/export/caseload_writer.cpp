@@ -166,7 +166,12 @@ void CaseloadCsvWriter::write(std::string& out, const history::CaseloadRow& row)
     for (const CaseloadColumn& column : caseloadColumns()) {
         if (&column != &caseloadColumns().front())
             out += ',';
-        appendCsvField(out, plainText(column.cell(row)));
+        // Text cells (the identifier) may hold what a spreadsheet would run as a formula.
+        const CaseloadCell cell = column.cell(row);
+        if (const auto* text = std::get_if<std::string>(&cell))
+            appendCsvTextField(out, *text);
+        else
+            appendCsvField(out, plainText(cell));
     }
     out += kRowEnd;
 }

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownGroup", {"--group", "OCD", "a"}, "invalid group 'OCD' (use general or ocd)"},
         RefusedCase{"UnknownFormat",
                     {"--format=xml", "a"},
-                    "invalid format 'xml' (use table, csv or json)"},
+                    "invalid format 'xml' (use table, csv, json or fhir)"},
         RefusedCase{"OptionTakenAsValue",
                     {"--group", "--format", "csv", "a"},
                     "invalid group '--format' (use general or ocd)"},
