@@ -1,5 +1,7 @@
 #include "report/report_document.h"
 
+#include "report/print_system_refusal.h"
+
 #include <QPrinter>
 
 namespace obrix::report {
@@ -21,10 +23,13 @@ QPainter* PrinterDocument::begin(QPrinter& printer, QString& error) {
 bool PrinterDocument::end(QString& error) {
     const bool ended = painter_.end();
     const bool failed = !ended || (printer_ && printer_->printerState() == QPrinter::Error);
+    const QString refusal = printer_ ? printSystemRefusal(*printer_) : QString();
     printer_ = nullptr;
     if (failed)
         error = QStringLiteral("The printer reported an error while printing.");
-    return !failed;
+    else if (!refusal.isEmpty())
+        error = refusal;
+    return !failed && refusal.isEmpty();
 }
 
 } // namespace obrix::report

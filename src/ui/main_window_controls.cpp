@@ -1,8 +1,8 @@
 // Builds the main window's controls at their fixed positions (no layouts: resizing the window
 // leaves every control where it is).
 
+#include "services/date_display.h"
 #include "ui/changed_flags.h"
-#include "ui/date_display.h"
 #include "ui/date_picker.h"
 #include "ui/item_entry_filter.h"
 #include "ui/main_window.h"
@@ -186,7 +186,7 @@ void frmMain::createInputControls(QWidget* client) {
                     twipsRect(4080, 1335, 975, 255), Qt::AlignRight);
     DTPicker =
         place<DatePicker>(client, QStringLiteral("DTPicker"), twipsRect(5160, 1260, 1335, 330));
-    DTPicker->setDisplayFormat(dateDisplayFormat());
+    DTPicker->setDisplayFormat(services::dateDisplayFormat());
     trackDataChanged(DTPicker);
 
     auto* itemFilter = new ItemEntryFilter(this);

@@ -1,5 +1,7 @@
 #include "ui/history/progress_report_printing.h"
 
+#include "report/print_system_refusal.h"
+
 #include <QPainter>
 #include <QPrinter>
 
@@ -35,6 +37,8 @@ report::PrintOutcome printProgressReport(report::PrintDialog& dialog, QPrinter& 
     paintProgressReport(painter, printer, input);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         return fail(messages, QStringLiteral("The printer reported an error while printing."));
+    if (const QString refusal = report::printSystemRefusal(printer); !refusal.isEmpty())
+        return fail(messages, refusal);
     return report::PrintOutcome::Printed;
 }
 
