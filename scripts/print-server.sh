@@ -87,7 +87,10 @@ LogType 3
 EOF
     print_server_confs+=("$conf")
     # (lpadmin warns that printer drivers are deprecated; cups-pdf has no other form.)
-    lpadmin -p "$name" -E -v "cups-pdf:/$name" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+    # The PDF a program sends becomes PostScript for cups-pdf through pdftocairo, which keeps
+    # the text readable in the PDF written at the end (Debian's default loses it).
+    lpadmin -p "$name" -E -v "cups-pdf:/$name" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+        -o pdftops-renderer-default=pdftocairo 2>/dev/null
 }
 
 # The PDF files a queue has written so far, oldest first.

@@ -14,6 +14,8 @@ run_packages=(
     shared-mime-info desktop-file-utils
     # GIO: the file-type association and the saving of record files.
     libglib2.0-dev
+    # CUPS's own answer to a print job, which Qt's printing does not pass on.
+    libcups2-dev
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -25,6 +27,9 @@ test_packages=(
     at-spi2-core python3-pyatspi dbus dbus-x11
     # dpkg-shlibdeps, which computes the Debian package's dependencies.
     dpkg-dev
+    # The print checks' own print server with PDF queues, driven from the keyboard
+    # (scripts/linux-print-checks.sh, scripts/windows-print-checks.sh).
+    cups-daemon cups-client cups-filters printer-driver-cups-pdf ghostscript xdotool
 )
 
 # The Windows program with Qt (scripts/build-windows-qt.sh): the installer, and the installed

@@ -2,9 +2,9 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#ifdef Q_OS_WIN
 #include <QPrinterInfo>
-#else
+#ifndef Q_OS_WIN
+#include <QComboBox>
 #include <QTabWidget>
 #endif
 
@@ -21,6 +21,14 @@ class SetupPrintDialog : public QPrintDialog {
 public:
     using QPrintDialog::QPrintDialog;
 
+    // A queue removed while the dialog was open: Qt would print to the default printer instead,
+    // without a word, so the choice is checked against the printers there are now.
+    bool chosenPrinterRemoved() const {
+        const auto* printers = findChild<QComboBox*>(QStringLiteral("printers"));
+        return printers && printer()->outputFormat() == QPrinter::NativeFormat &&
+               !QPrinterInfo::availablePrinterNames().contains(printers->currentText());
+    }
+
     void setVisible(bool visible) override {
         QPrintDialog::setVisible(visible);
         if (!visible)
@@ -34,7 +42,11 @@ public:
     }
 };
 #else
-using SetupPrintDialog = QPrintDialog;
+class SetupPrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    bool chosenPrinterRemoved() const { return false; }
+};
 #endif
 
 } // namespace
@@ -51,7 +63,7 @@ PrintDialogResult SystemPrintDialog::exec(QPrinter& printer) {
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted)
         return {PrintDialogResult::Outcome::Cancelled, 0, {}};
-    if (!printer.isValid())
+    if (!printer.isValid() || dialog.chosenPrinterRemoved())
         return {PrintDialogResult::Outcome::Failed, 0,
                 QStringLiteral("The chosen printer is not available.")};
     return {PrintDialogResult::Outcome::Accepted, printer.copyCount(), {}};
