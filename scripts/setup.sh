@@ -16,6 +16,8 @@ run_packages=(
     libglib2.0-dev
     # CUPS's own answer to a print job, which Qt's printing does not pass on.
     libcups2-dev
+    # The FHIR output of obrix-score and the history window (header-only).
+    nlohmann-json3-dev
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -25,12 +27,18 @@ test_packages=(
     # The Windows cross build and its run under Wine (scripts/build-windows.sh).
     g++-mingw-w64-x86-64 googletest wine64
     at-spi2-core python3-pyatspi dbus dbus-x11
+    # xdg-open in its generic mode (a desktop without GNOME or KDE) opening a record.
+    xdg-utils libfile-mimeinfo-perl
     # dpkg-shlibdeps, which computes the Debian package's dependencies.
     dpkg-dev
     # The print checks' own print server with PDF queues, driven from the keyboard
     # (scripts/linux-print-checks.sh, scripts/windows-print-checks.sh).
     cups-daemon cups-client cups-filters printer-driver-cups-pdf ghostscript xdotool
 )
+
+# The FHIR output is checked with the npm package fhir (tests/export/fhir_validation.sh); any
+# Node.js that brings npm will do, such as one installed from NodeSource.
+command -v npm > /dev/null || test_packages+=(nodejs npm)
 
 # The Windows program with Qt (scripts/build-windows-qt.sh): the installer, and the installed
 # program driven under Wine from the keyboard, with Wine's own fonts.

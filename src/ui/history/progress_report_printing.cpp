@@ -1,8 +1,7 @@
 #include "ui/history/progress_report_printing.h"
 
-#include "report/print_system_refusal.h"
+#include "report/print_job.h"
 
-#include <QPainter>
 #include <QPrinter>
 
 namespace obrix::ui {
@@ -31,14 +30,14 @@ report::PrintOutcome printProgressReport(report::PrintDialog& dialog, QPrinter& 
     }
     if (choice.copies < 1)
         return report::PrintOutcome::Nothing;
-    QPainter painter;
-    if (!painter.begin(&printer) || printer.printerState() == QPrinter::Error)
-        return fail(messages, QStringLiteral("The printer could not be started."));
-    paintProgressReport(painter, printer, input);
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return fail(messages, QStringLiteral("The printer reported an error while printing."));
-    if (const QString refusal = report::printSystemRefusal(printer); !refusal.isEmpty())
-        return fail(messages, refusal);
+    report::PrintJob job(printer);
+    QString error;
+    QPainter* painter = job.begin(error);
+    if (!painter)
+        return fail(messages, error);
+    paintProgressReport(*painter, job.device(), input);
+    if (!job.end(error))
+        return fail(messages, error);
     return report::PrintOutcome::Printed;
 }
 
