@@ -221,7 +221,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
@@ -231,7 +230,6 @@ private:
     void createMenus();
     void setTabOrderOfControls();
     void connectHandlers();
-    void centreOnScreen();
     void run(Command command);
 
     // Validates and scores the 18 item texts and shows the results (or the reason not to).
@@ -244,7 +242,6 @@ private:
     scoring::NormalDistributionSource statistics_;
     std::array<CommandHandler, kCommandCount> commandHandlers_;
     UnloadHandler unloadHandler_;
-    bool centred_ = false;
 };
 
 } // namespace obrix::ui
