@@ -34,6 +34,8 @@ test_packages=(
     # The print checks' own print server with PDF queues, driven from the keyboard
     # (scripts/linux-print-checks.sh, scripts/windows-print-checks.sh).
     cups-daemon cups-client cups-filters printer-driver-cups-pdf ghostscript xdotool
+    # setfacl, for the records saved in a folder with a default access control list.
+    acl
 )
 
 # The FHIR output is checked with the npm package fhir (tests/export/fhir_validation.sh); any
