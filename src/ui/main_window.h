@@ -222,7 +222,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
@@ -232,7 +231,6 @@ private:
     void createMenus();
     void setTabOrderOfControls();
     void connectHandlers();
-    void centreOnScreen();
     void run(Command command);
 
     // Validates and scores the 18 item texts and shows the results (or the reason not to).
@@ -244,7 +242,6 @@ private:
     services::Clock& clock_;
     std::array<CommandHandler, kCommandCount> commandHandlers_;
     UnloadHandler unloadHandler_;
-    bool centred_ = false;
 };
 
 } // namespace obrix::ui
