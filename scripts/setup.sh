@@ -29,6 +29,8 @@ test_packages=(
     xdg-utils libfile-mimeinfo-perl
     # dpkg-shlibdeps, which computes the Debian package's dependencies.
     dpkg-dev
+    # setfacl, for the records saved in a folder with a default access control list.
+    acl
 )
 
 # The FHIR output is checked with the npm package fhir (tests/export/fhir_validation.sh); any

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cstdio>
 
 namespace obrix::exporting {
 
@@ -122,16 +121,23 @@ FhirWriter::FhirWriter()
     : random_(std::random_device{}()) {}
 
 std::string FhirWriter::newUuid() {
-    const std::uint64_t high = random_();
-    const std::uint64_t low = random_();
+    std::array<unsigned char, 16> bytes{};
+    for (std::size_t index = 0; index < bytes.size(); index += 8) {
+        const std::uint64_t value = random_();
+        for (std::size_t byte = 0; byte < 8; ++byte)
+            bytes[index + byte] = static_cast<unsigned char>(value >> (8 * byte));
+    }
     // Version 4 (random), variant 1.
-    const auto word = [](std::uint64_t value, int shift, std::uint64_t mask) {
-        return static_cast<unsigned long long>((value >> shift) & mask);
-    };
-    char text[48];
-    std::snprintf(text, sizeof text, "urn:uuid:%08llx-%04llx-4%03llx-%04llx-%012llx",
-                  word(high, 32, 0xFFFFFFFF), word(high, 16, 0xFFFF), word(high, 0, 0xFFF),
-                  word(low, 48, 0x3FFF) | 0x8000, word(low, 0, 0xFFFFFFFFFFFF));
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    constexpr std::string_view kHex = "0123456789abcdef";
+    std::string text = "urn:uuid:";
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        if (index == 4 || index == 6 || index == 8 || index == 10)
+            text += '-';
+        text += kHex[bytes[index] >> 4];
+        text += kHex[bytes[index] & 0x0F];
+    }
     return text;
 }
 

@@ -1,3 +1,4 @@
+#include "child_process.h"
 #include "file_content.h"
 #include "record_samples.h"
 #include "records/record_file.h"
@@ -21,6 +22,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace obrix::records;
 using namespace obrix::records::testing;
@@ -36,30 +39,15 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 // run as root (whose rights would bypass the permission bits under test); returns the save's
 // result.
 std::string saveAsOrdinaryUser(const fs::path& path, const ClientRecord& record, gid_t group) {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
+    return inChildProcess([&]() -> std::string {
         const passwd* nobody = ::getpwnam("nobody");
         // Where an in-place save keeps its copy when the record's folder is closed to the user.
         ::setenv("XDG_STATE_HOME", (path.parent_path().parent_path() / "state").c_str(), 1);
         const bool dropped =
             ::geteuid() != 0 || (nobody && ::setgroups(1, &group) == 0 && ::setgid(group) == 0 &&
                                  ::setuid(nobody->pw_uid) == 0);
-        const std::string result = dropped ? writeRecordFile(path, record) : "cannot drop rights";
-        [[maybe_unused]] const ssize_t sent = ::write(channel[1], result.data(), result.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<std::size_t>(count));
-    ::close(channel[0]);
-    ::waitpid(child, nullptr, 0);
-    return result;
+        return dropped ? writeRecordFile(path, record) : "cannot drop rights";
+    });
 }
 
 class RecordFile : public ::testing::Test {
@@ -113,14 +101,31 @@ TEST_F(RecordFile, PermissionsOfNewAndReplacedFiles) {
     }
 }
 
-TEST_F(RecordFile, SavingThroughALinkReplacesTheLinkedFile) {
-    const fs::path real = folder_ / "real.oci";
-    const fs::path link = folder_ / "link.oci";
-    writeBytes(real, "old");
-    fs::create_symlink("real.oci", link);
-    ASSERT_EQ(writeRecordFile(link, record_), "");
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
-    EXPECT_EQ(contentOf(real), encodeRecord(record_));
+TEST_F(RecordFile, SavingThroughALinkWritesTheLinkedFile) {
+    writeBytes(folder_ / "real.oci", "old");
+    fs::create_directory(folder_ / "sub");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links; // name, target
+        fs::path written;
+        std::string error;
+    } cases[] = {
+        {"existing file", {{"link.oci", "real.oci"}}, folder_ / "real.oci", ""},
+        {"dangling link", {{"link.oci", "sub/new.oci"}}, folder_ / "sub" / "new.oci", ""},
+        {"into a missing folder", {{"link.oci", "gone/new.oci"}}, {}, "No such file or directory"},
+        {"loop", {{"link.oci", "link.oci"}}, {}, "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [name, target] : c.links)
+            fs::create_symlink(target, folder_ / name);
+        EXPECT_EQ(writeRecordFile(folder_ / "link.oci", record_), c.error) << c.name;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "link.oci"))) << c.name;
+        if (!c.written.empty()) {
+            EXPECT_EQ(contentOf(c.written), encodeRecord(record_)) << c.name;
+        }
+        for (const auto& link : c.links)
+            fs::remove(folder_ / link.first);
+    }
 }
 
 TEST_F(RecordFile, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) {
@@ -133,6 +138,8 @@ TEST_F(RecordFile, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) {
 
     ClientRecord badDate = record_;
     badDate.date = {2026, 2, 30};
+    ClientRecord outsideCodePage = record_;
+    outsideCodePage.identifier = "Łukasz Żółkiewski";
     const struct {
         const char* name;
         fs::path target;
@@ -143,6 +150,8 @@ TEST_F(RecordFile, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) {
         {"parent is a file", folder_ / "plain.txt" / "good.oci", record_, "Not a directory"},
         {"target is a folder", folder_ / "folder.oci", record_, "Is a directory"},
         {"date that does not exist", good, badDate, "The date of the test is not a valid date"},
+        {"identifier the code page lacks", good, outsideCodePage,
+         "The record holds characters that a record file cannot store"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(writeRecordFile(c.target, c.record), c.error) << c.name;
@@ -249,6 +258,67 @@ TEST_F(RecordFile, PermissionsAsAnOrdinaryUser) {
         EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1)
             << c.name;
         fs::permissions(shared, fs::perms(0755));
+    }
+}
+
+TEST_F(RecordFile, NewRecordInAFolderWithADefaultAclTakesThePermissionsItGives) {
+    const struct {
+        std::string acl;
+        fs::perms mode; // the group bits show the access control list's mask
+    } cases[] = {
+        {"u:nobody:rw", fs::perms(0660)}, // the colleague may save the record
+        {"u:nobody:rw,m::r", fs::perms(0640)},
+    };
+    const mode_t previousMask = ::umask(022);
+    for (const auto& c : cases) {
+        const fs::path shared = folder_ / ("shared " + c.acl);
+        fs::create_directory(shared);
+        ASSERT_EQ(std::system(("setfacl -d -m " + c.acl + " '" + shared.string() + "'").c_str()),
+                  0);
+        EXPECT_EQ(writeRecordFile(shared / "new.oci", record_), "") << c.acl;
+        EXPECT_EQ(fs::status(shared / "new.oci").permissions(), c.mode) << c.acl;
+    }
+    ::umask(previousMask);
+}
+
+TEST_F(RecordFile, InPlaceSaveOfARecordLockedElsewhereReportsItInUse) {
+    // A second hard link makes the save write in place, under the record's lock.
+    const fs::path path = folder_ / "client.oci";
+    writeBytes(path, "old");
+    fs::create_hard_link(path, folder_ / "second.oci");
+    const posix::Fd held(::open(path.c_str(), O_RDONLY));
+    ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
+
+    EXPECT_EQ(inChildProcess([&] { return writeRecordFile(path, record_); }),
+              "Resource temporarily unavailable (the record is in use by another program)");
+    EXPECT_EQ(contentOf(path), "old");
+    EXPECT_EQ(entries(), (std::set<std::string>{"client.oci", "second.oci"}));
+}
+
+TEST_F(RecordFile, CopyOfAnInterruptedSaveIsOfferedOnlyOverADamagedRecord) {
+    const fs::path path = folder_ / "client.oci";
+    const fs::path copy = folder_ / ".client.oci.obrix-backup";
+    const std::string old = encodeRecord(record_);
+    const std::string saved = encodeRecord(exampleRecord());
+    ASSERT_LT(saved.size(), old.size());
+    const struct {
+        const char* name;
+        std::string record;
+        bool offered;
+    } cases[] = {
+        {"killed before writing", old, false},
+        {"killed before the cut", saved + old.substr(saved.size()), false},
+        {"killed before removing the copy", saved, false},
+        {"saved since by a colleague", encodeRecord(exampleRecord({"4"})), false},
+        {"cut short by a crash", saved.substr(0, 30), true},
+        {"emptied by a crash", "", true},
+    };
+    for (const auto& c : cases) {
+        writeBytes(path, c.record);
+        writeBytes(copy, old);
+        EXPECT_EQ(findInterruptedSave(path), c.offered ? std::optional(copy) : std::nullopt)
+            << c.name;
+        EXPECT_EQ(fs::exists(copy), c.offered) << c.name;
     }
 }
 
