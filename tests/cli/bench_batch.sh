@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compares obrix-score on 100,000 record files with cat of the same files: scoring should cost
-# little more than reading; then its peak memory with and without --history. Not part of CTest; run by hand after a build:
+# little more than reading; then gives its peak memory with and without --history. Not part of
+# CTest; run by hand after a build:
 #   bash tests/cli/bench_batch.sh [build folder, default build] [number of records]
 # Each command runs twice and the second (warm cache) time counts. Creating the files is much
 # quicker in memory: TMPDIR=/dev/shm bash tests/cli/bench_batch.sh
