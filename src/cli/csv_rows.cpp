@@ -6,40 +6,62 @@
 
 namespace obrix::cli {
 
+bool CsvRows::fill() {
+    if (position_ < size_)
+        return true;
+    position_ = 0;
+    size_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (size_ == 0 && std::ferror(file_))
+        failed_ = true;
+    return size_ > 0;
+}
+
+int CsvRows::get() {
+    return fill() ? static_cast<unsigned char>(buffer_[position_++]) : kEnd;
+}
+
+int CsvRows::peek() {
+    return fill() ? static_cast<unsigned char>(buffer_[position_]) : kEnd;
+}
+
+bool CsvRows::skipPrefix(std::string_view prefix) {
+    fill();
+    if (std::string_view(buffer_.data() + position_, size_ - position_).starts_with(prefix)) {
+        position_ += prefix.size();
+        return true;
+    }
+    return false;
+}
+
 bool CsvRows::next(std::vector<std::string>& cells) {
-    using Traits = std::istream::traits_type;
-    std::streambuf& buffer = *in_.rdbuf();
     cells.clear();
     tooLong_ = false;
-    if (Traits::eq_int_type(buffer.sgetc(), Traits::eof())) {
-        // Reading at the end sets nothing on the stream; a read error shows as bad().
+    if (peek() == kEnd)
         return false;
-    }
     ++rowNumber_;
     cells.emplace_back();
     std::size_t length = 0;
+    const auto append = [&](char c) {
+        if (++length <= kRowLimit)
+            cells.back() += c;
+        else
+            tooLong_ = true;
+    };
     bool quoted = false;    // inside double quotes
     bool fieldStart = true; // nothing of the current field read yet
     for (;;) {
-        const Traits::int_type next = buffer.sbumpc();
-        if (Traits::eq_int_type(next, Traits::eof()))
-            return true; // the last row may end without a line break
-        const char c = Traits::to_char_type(next);
+        const int next = get();
+        if (next == kEnd)
+            return !failed_; // the last row may end without a line break
+        const char c = static_cast<char>(next);
         if (quoted) {
-            if (c != '"') {
-                if (++length <= kRowLimit)
-                    cells.back() += c;
-                else
-                    tooLong_ = true;
-                continue;
-            }
             // A doubled double quote stands for one; a single one closes the quotes.
-            if (Traits::eq_int_type(buffer.sgetc(), Traits::to_int_type('"'))) {
-                buffer.sbumpc();
-                cells.back() += '"';
-                continue;
-            }
-            quoted = false;
+            if (c != '"')
+                append(c);
+            else if (peek() == '"')
+                append(static_cast<char>(get()));
+            else
+                quoted = false;
             continue;
         }
         if (c == separator_) {
@@ -48,8 +70,8 @@ bool CsvRows::next(std::vector<std::string>& cells) {
             continue;
         }
         if (c == '\r' || c == '\n') {
-            if (c == '\r' && Traits::eq_int_type(buffer.sgetc(), Traits::to_int_type('\n')))
-                buffer.sbumpc();
+            if (c == '\r' && peek() == '\n')
+                get();
             return true;
         }
         if (c == '"' && fieldStart) {
@@ -59,10 +81,7 @@ bool CsvRows::next(std::vector<std::string>& cells) {
         }
         // Text after a closing quote, or a quote within an unquoted field, is taken as it is.
         fieldStart = false;
-        if (++length <= kRowLimit)
-            cells.back() += c;
-        else
-            tooLong_ = true;
+        append(c);
     }
 }
 

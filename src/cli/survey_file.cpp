@@ -7,6 +7,8 @@
 #include "scoring/validation.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 namespace obrix::cli {
 
@@ -57,35 +59,34 @@ bool isSurveyFileName(std::string_view fileName) {
 
 SurveyFile SurveyFile::open(const std::filesystem::path& path, const SurveyFormat& format) {
     std::string problem = records::plainFileProblem(path, false);
-    auto in = std::make_unique<std::ifstream>();
+    FileHandle file(nullptr, std::fclose);
     if (problem.empty()) {
-        in->open(path, std::ios::binary);
-        if (!in->is_open())
-            problem = std::make_error_code(std::errc::permission_denied).message();
+        errno = 0;
+#ifdef _WIN32
+        file.reset(_wfopen(path.c_str(), L"rb"));
+#else
+        file.reset(std::fopen(path.c_str(), "rb"));
+#endif
+        if (!file)
+            problem =
+                std::error_code(errno != 0 ? errno : EACCES, std::generic_category()).message();
     }
-    if (problem.empty())
-        return SurveyFile(std::move(in), format);
-    SurveyFile file(nullptr, format);
-    file.readProblem_ = std::move(problem);
-    return file;
+    SurveyFile survey(std::move(file), format);
+    if (!problem.empty())
+        survey.readProblem_ = std::move(problem);
+    return survey;
 }
 
-SurveyFile::SurveyFile(std::unique_ptr<std::istream> in, const SurveyFormat& format)
-    : in_(std::move(in)) {
-    if (!in_)
+SurveyFile::SurveyFile(FileHandle file, const SurveyFormat& format)
+    : file_(std::move(file)) {
+    if (!file_)
         return;
-    rows_ = std::make_unique<CsvRows>(*in_, format.separator);
-    char mark[3] = {};
-    in_->read(mark, 3);
-    utf8_ = in_->gcount() == 3 && std::string_view(mark, 3) == kUtf8ByteOrderMark;
-    if (!utf8_) {
-        in_->clear();
-        in_->seekg(0);
-    }
+    rows_ = std::make_unique<CsvRows>(file_.get(), format.separator);
+    utf8_ = rows_->skipPrefix(kUtf8ByteOrderMark);
     std::vector<std::string> header;
     if (!readRow(header)) {
-        headerProblem_ = in_->bad() ? std::string("the file cannot be read")
-                                    : std::string("the file is empty: no header row");
+        headerProblem_ = rows_->failed() ? std::string("the file cannot be read")
+                                         : std::string("the file is empty: no header row");
         return;
     }
     auto found = findSurveyColumns(header, format.columns);

@@ -8,9 +8,9 @@
 #include "records/client_record.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +26,10 @@ struct SurveyRow {
 
 class SurveyFile {
 public:
-    // Reads the header (and skips Qualtrics' two rows below it) from in.
-    SurveyFile(std::unique_ptr<std::istream> in, const SurveyFormat& format);
+    using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+    // Reads the header (and skips Qualtrics' two rows below it) from file.
+    SurveyFile(FileHandle file, const SurveyFormat& format);
 
     // Opens the file at path. When it cannot be read, readProblem() says why.
     static SurveyFile open(const std::filesystem::path& path, const SurveyFormat& format);
@@ -44,7 +46,7 @@ private:
     bool readRow(std::vector<std::string>& cells);
     void toRecord(const std::vector<std::string>& cells, SurveyRow& row) const;
 
-    std::unique_ptr<std::istream> in_;
+    FileHandle file_;
     std::unique_ptr<CsvRows> rows_;
     SurveyColumns columns_;
     bool utf8_ = false; // began with the UTF-8 byte-order mark

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cstdio>
 
 using namespace obrix::cli;
 
@@ -43,7 +43,11 @@ struct HeaderForm {
 };
 
 std::string readAll(const HeaderForm& form) {
-    SurveyFile file(std::make_unique<std::istringstream>(form.bytes), form.format);
+    SurveyFile::FileHandle bytes(std::tmpfile(), std::fclose);
+    EXPECT_TRUE(bytes);
+    std::fwrite(form.bytes.data(), 1, form.bytes.size(), bytes.get());
+    std::rewind(bytes.get());
+    SurveyFile file(std::move(bytes), form.format);
     if (!file.headerProblem().empty())
         return file.headerProblem();
     std::string out;

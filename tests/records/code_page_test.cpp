@@ -57,10 +57,9 @@ TEST(AnsiCodePage, FindsTheCharactersItCannotHold) {
         std::string utf8;
         std::u32string missing;
     } cases[] = {
-        {"Zoë Ærø €? ", U""},
+        {"Zo\u00eb \u00c6r\u00f8 \u20ac? \u0081", U""},
         {"Łukasz Żółkiewski", U"ŁŻł"},
-        {"Иван Петров", U"ИванПетро"},
-        {"a​b 😀", U"​😀"},
+        {"Иван \u200b\U0001F600", U"Иван\u200b\U0001F600"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(charactersOutsideCodePage(c.utf8), c.missing) << c.utf8;

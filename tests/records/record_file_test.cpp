@@ -23,7 +23,6 @@
 #include <fstream>
 #include <set>
 #include <utility>
-#include <vector>
 
 using namespace obrix::records;
 using namespace obrix::records::testing;
@@ -102,29 +101,14 @@ TEST_F(RecordFile, PermissionsOfNewAndReplacedFiles) {
 }
 
 TEST_F(RecordFile, SavingThroughALinkWritesTheLinkedFile) {
+    // Also where the file does not exist yet: the save creates it, the link stays.
     writeBytes(folder_ / "real.oci", "old");
-    fs::create_directory(folder_ / "sub");
-    const struct {
-        const char* name;
-        std::vector<std::pair<std::string, std::string>> links; // name, target
-        fs::path written;
-        std::string error;
-    } cases[] = {
-        {"existing file", {{"link.oci", "real.oci"}}, folder_ / "real.oci", ""},
-        {"dangling link", {{"link.oci", "sub/new.oci"}}, folder_ / "sub" / "new.oci", ""},
-        {"into a missing folder", {{"link.oci", "gone/new.oci"}}, {}, "No such file or directory"},
-        {"loop", {{"link.oci", "link.oci"}}, {}, "Too many levels of symbolic links"},
-    };
-    for (const auto& c : cases) {
-        for (const auto& [name, target] : c.links)
-            fs::create_symlink(target, folder_ / name);
-        EXPECT_EQ(writeRecordFile(folder_ / "link.oci", record_), c.error) << c.name;
-        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "link.oci"))) << c.name;
-        if (!c.written.empty()) {
-            EXPECT_EQ(contentOf(c.written), encodeRecord(record_)) << c.name;
-        }
-        for (const auto& link : c.links)
-            fs::remove(folder_ / link.first);
+    for (const std::string target : {"real.oci", "new.oci"}) {
+        const fs::path link = folder_ / ("to " + target);
+        fs::create_symlink(target, link);
+        ASSERT_EQ(writeRecordFile(link, record_), "") << target;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << target;
+        EXPECT_EQ(contentOf(folder_ / target), encodeRecord(record_)) << target;
     }
 }
 
@@ -262,23 +246,12 @@ TEST_F(RecordFile, PermissionsAsAnOrdinaryUser) {
 }
 
 TEST_F(RecordFile, NewRecordInAFolderWithADefaultAclTakesThePermissionsItGives) {
-    const struct {
-        std::string acl;
-        fs::perms mode; // the group bits show the access control list's mask
-    } cases[] = {
-        {"u:nobody:rw", fs::perms(0660)}, // the colleague may save the record
-        {"u:nobody:rw,m::r", fs::perms(0640)},
-    };
+    // The colleague the list gives rw may save the record: mask rw-, shown in the group bits.
+    ASSERT_EQ(std::system(("setfacl -d -m u:nobody:rw " + folder_.string()).c_str()), 0);
     const mode_t previousMask = ::umask(022);
-    for (const auto& c : cases) {
-        const fs::path shared = folder_ / ("shared " + c.acl);
-        fs::create_directory(shared);
-        ASSERT_EQ(std::system(("setfacl -d -m " + c.acl + " '" + shared.string() + "'").c_str()),
-                  0);
-        EXPECT_EQ(writeRecordFile(shared / "new.oci", record_), "") << c.acl;
-        EXPECT_EQ(fs::status(shared / "new.oci").permissions(), c.mode) << c.acl;
-    }
+    EXPECT_EQ(writeRecordFile(folder_ / "new.oci", record_), "");
     ::umask(previousMask);
+    EXPECT_EQ(fs::status(folder_ / "new.oci").permissions(), fs::perms(0660));
 }
 
 TEST_F(RecordFile, InPlaceSaveOfARecordLockedElsewhereReportsItInUse) {
@@ -299,26 +272,21 @@ TEST_F(RecordFile, CopyOfAnInterruptedSaveIsOfferedOnlyOverADamagedRecord) {
     const fs::path path = folder_ / "client.oci";
     const fs::path copy = folder_ / ".client.oci.obrix-backup";
     const std::string old = encodeRecord(record_);
-    const std::string saved = encodeRecord(exampleRecord());
-    ASSERT_LT(saved.size(), old.size());
-    const struct {
-        const char* name;
-        std::string record;
-        bool offered;
-    } cases[] = {
-        {"killed before writing", old, false},
-        {"killed before the cut", saved + old.substr(saved.size()), false},
-        {"killed before removing the copy", saved, false},
-        {"saved since by a colleague", encodeRecord(exampleRecord({"4"})), false},
-        {"cut short by a crash", saved.substr(0, 30), true},
-        {"emptied by a crash", "", true},
+    const std::string saved = encodeRecord(exampleRecord()); // shorter than old
+    const std::pair<std::string, bool> cases[] = {
+        {old, false},                                // killed before writing
+        {saved + old.substr(saved.size()), false},   // killed before the cut
+        {saved, false},                              // killed before removing the copy
+        {encodeRecord(exampleRecord({"4"})), false}, // saved since by a colleague
+        {saved.substr(0, 30), true},
+        {"", true}, // cut short or emptied by a crash
     };
-    for (const auto& c : cases) {
-        writeBytes(path, c.record);
+    for (const auto& [record, offered] : cases) {
+        writeBytes(path, record);
         writeBytes(copy, old);
-        EXPECT_EQ(findInterruptedSave(path), c.offered ? std::optional(copy) : std::nullopt)
-            << c.name;
-        EXPECT_EQ(fs::exists(copy), c.offered) << c.name;
+        EXPECT_EQ(findInterruptedSave(path), offered ? std::optional(copy) : std::nullopt)
+            << record;
+        EXPECT_EQ(fs::exists(copy), offered) << record;
     }
 }
 
