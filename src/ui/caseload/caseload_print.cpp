@@ -2,8 +2,8 @@
 
 #include "export/caseload_writer.h"
 #include "report/report_renderer.h"
+#include "services/date_display.h"
 #include "ui/caseload/caseload_table_model.h"
-#include "ui/date_display.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -126,7 +126,7 @@ private:
             second, Qt::AlignLeft | Qt::AlignVCenter,
             QStringLiteral("As of %1; overdue after %2 days. %3 client(s), %4 needing attention "
                            "(marked !).")
-                .arg(QLocale().toString(input_.asOf, dateDisplayFormat()))
+                .arg(QLocale().toString(input_.asOf, services::dateDisplayFormat()))
                 .arg(input_.overdueDays)
                 .arg(input_.rows.size())
                 .arg(attention));

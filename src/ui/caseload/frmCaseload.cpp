@@ -3,11 +3,11 @@
 #include "export/caseload_writer.h"
 #include "records/utf8_path.h"
 #include "report/print_document.h"
+#include "services/date_display.h"
 #include "services/file_dialogs.h"
 #include "services/message_boxes.h"
 #include "ui/caseload/caseload_print.h"
 #include "ui/caseload/caseload_table_model.h"
-#include "ui/date_display.h"
 #include "ui/history/history_export.h"
 #include "ui/window_fonts.h"
 
@@ -365,14 +365,15 @@ void frmCaseload::showSummary() {
     }
     const auto attention = std::count_if(table_->rows().begin(), table_->rows().end(),
                                          [](const auto& row) { return row.needsAttention(); });
-    QString text = QStringLiteral("%1: %2 client(s) from %3 record file(s), %4 needing attention "
-                                  "(marked !); %5 left out. Days counted to %6.")
-                       .arg(where)
-                       .arg(table_->rowCount())
-                       .arg(read_.filesRead)
-                       .arg(attention)
-                       .arg(read_.leftOut.size())
-                       .arg(QLocale().toString(services_.clock.today(), dateDisplayFormat()));
+    QString text =
+        QStringLiteral("%1: %2 client(s) from %3 record file(s), %4 needing attention "
+                       "(marked !); %5 left out. Days counted to %6.")
+            .arg(where)
+            .arg(table_->rowCount())
+            .arg(read_.filesRead)
+            .arg(attention)
+            .arg(read_.leftOut.size())
+            .arg(QLocale().toString(services_.clock.today(), services::dateDisplayFormat()));
     if (shown_->rowCount() != table_->rowCount())
         text += QStringLiteral(" Showing %1 whose identifier holds \u201c%2\u201d.")
                     .arg(shown_->rowCount())

@@ -1,6 +1,6 @@
 #include "ui/history/history_charts.h"
 
-#include "ui/date_display.h"
+#include "services/date_display.h"
 #include "ui/history/history_texts.h"
 #include "ui/window_fonts.h"
 
@@ -90,7 +90,7 @@ std::pair<QDateTimeAxis*, QValueAxis*> addAxes(QChart& chart,
                                                const std::vector<history::Administration>& list,
                                                int top, int ticks, int timeTicks) {
     auto* time = new QDateTimeAxis;
-    time->setFormat(dateDisplayFormat());
+    time->setFormat(services::dateDisplayFormat());
     time->setTitleText(QStringLiteral("Date of test"));
     time->setTitleFont(windowFont());
     time->setLabelsFont(windowFont());
@@ -295,7 +295,8 @@ QString chartDescription(const std::vector<history::Administration>& administrat
         return QStringLiteral("No administrations.");
     const QLocale locale;
     const auto shown = [&](const records::CalendarDate& date) {
-        return locale.toString(QDate(date.year, date.month, date.day), dateDisplayFormat());
+        return locale.toString(QDate(date.year, date.month, date.day),
+                               services::dateDisplayFormat());
     };
     QStringList scores;
     for (const history::Administration& administration : administrations)

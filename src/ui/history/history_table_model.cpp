@@ -3,7 +3,7 @@
 #include "records/utf8_path.h"
 #include "scoring/number_format.h"
 #include "scoring/result_texts.h"
-#include "ui/date_display.h"
+#include "services/date_display.h"
 #include "ui/history/history_texts.h"
 
 #include <QColor>
@@ -71,7 +71,8 @@ int HistoryTableModel::columnCount(const QModelIndex& parent) const {
 QString HistoryTableModel::text(const history::Administration& administration, int column) const {
     if (column == 0) {
         const records::CalendarDate& date = administration.date;
-        return QLocale().toString(QDate(date.year, date.month, date.day), dateDisplayFormat());
+        return QLocale().toString(QDate(date.year, date.month, date.day),
+                                  services::dateDisplayFormat());
     }
     if (column == 1)
         return QFileInfo(QString::fromStdString(records::utf8String(administration.file)))
