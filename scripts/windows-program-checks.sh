@@ -25,6 +25,9 @@ scripts="$(cd "$(dirname "$0")" && pwd)"
 
 work="$(mktemp -d)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's menu builder would copy the Start-menu entries and the .oci type into the desktop menus
+# and MIME settings of the machine's own user.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
@@ -66,7 +69,16 @@ main_window() { # the main window's X id: the window named "Obrix" that is wider
 has_main_window() { [ -n "$(main_window)" ]; }
 window_count() { windows_named "$1" | wc -l; }
 obrix_windows() { [ "$(window_count Obrix)" -eq "$1" ]; } # main window, splash, message box
-running() { pgrep -f -i 'obrix\.exe' >/dev/null; }
+prefix_processes() { # prefix_processes PATTERN: ids of this prefix's processes whose command
+    # line matches (other Wine prefixes on the machine may run an Obrix of their own)
+    local pid
+    for pid in $(pgrep -f -i "$1"); do
+        { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+            echo "$pid"
+    done
+    return 0
+}
+running() { [ -n "$(prefix_processes 'obrix\.exe')" ]; }
 not_running() { ! running; }
 keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
 focus_main() { xdotool windowfocus --sync "$(main_window)" 2>/dev/null || true; sleep 0.2; }
@@ -93,10 +105,12 @@ check "the installer installs for all users silently, with a Start-menu entry" i
 
 # The .oci registration as the prefix's registry files hold it: user.reg for HKEY_CURRENT_USER,
 # system.reg for HKEY_LOCAL_MACHINE.
-saved_registry() { # the server writes the registry files when it ends
+saved_registry() { # the server writes the registry files when it ends; a new one and Wine's
+    # background services are started again before the next program, as at the beginning
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w 2>/dev/null || true
     "$wineserver" -p 2>/dev/null || true
+    "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 class_value() { # class_value user.reg|system.reg KEY: a default value under Software\Classes
     "$scripts/wine-registry-value" "$WINEPREFIX/$1" "Software\\Classes\\$2"
@@ -105,6 +119,10 @@ registered_in() { # registered_in user.reg|system.reg FOLDER: the four values na
     [ "$(class_value "$1" .oci)" = "OCI-R" ] && [ "$(class_value "$1" OCI-R)" = "Obrix" ] &&
         [ "$(class_value "$1" 'OCI-R\shell\open\command')" = "\"$2\\Obrix.exe\" \"%1\"" ] &&
         [ "$(class_value "$1" 'OCI-R\DefaultIcon')" = "$2\\OCI-R.ico" ]
+}
+uninstalled() { # uninstalled FOLDER: the program is gone and the uninstaller has finished (it
+    # runs as a copy of itself, ~nsuN.tmp\Un.exe, and removes the Start-menu entry last)
+    [ ! -e "$1/Obrix.exe" ] && [ -z "$(prefix_processes 'nsu.*Un\.exe')" ]
 }
 registered_nowhere() { # registered_nowhere user.reg|system.reg...
     local hive
@@ -166,8 +184,9 @@ score() { # score GROUP COLUMN: the figure obrix-score.exe gives for the record
         'NR == 1 { for (i = 1; i <= NF; i++) if ($i == column) c = i } NR == 2 { print $c }'
 }
 opens_through_the_shell() {
+    # A moment after the splash has gone, for a program started on a cold server to take keys.
     "$wine" start /unix "$record" >/dev/null 2>&1 && wait_for 60 has_main_window &&
-        wait_for 10 obrix_windows 1
+        wait_for 10 obrix_windows 1 && sleep 1
 }
 check "a record opened through the shell starts the program" opens_through_the_shell
 
@@ -269,7 +288,7 @@ asks_on_closing() {
 check "closing after a change asks whether to save" asks_on_closing
 
 uninstalls() {
-    "$wine" "$program/Uninstall.exe" /S && wait_for 60 test ! -e "$program/Obrix.exe" &&
+    "$wine" "$program/Uninstall.exe" /S && wait_for 60 uninstalled "$program" &&
         [ ! -e "$start_menu" ] && saved_registry && registered_nowhere user.reg system.reg
 }
 check "the uninstaller removes the program and the registration" uninstalls
@@ -322,7 +341,7 @@ user_record_opens() {
     # The record's figures, from obrix-score.exe of this copy, show that the record was opened.
     local program="$user_program" opened=0
     local -x LC_ALL=C.UTF-8
-    opens_through_the_shell && pgrep -f 'Programs.Obrix.Obrix\.exe' >/dev/null && computes && opened=1
+    opens_through_the_shell && [ -n "$(prefix_processes 'Programs.Obrix.Obrix\.exe')" ] && computes && opened=1
     focus_main
     keys alt+x
     wait_for 20 obrix_windows 2 && keys alt+n
@@ -335,7 +354,7 @@ check "a record opened through the user's registration starts that copy with the
 
 user_uninstalls() {
     LC_ALL=C.UTF-8 "$wine" "$user_program/Uninstall.exe" /S &&
-        wait_for 60 test ! -e "$user_program/Obrix.exe" && [ -z "$(user_start_menu)" ] &&
+        wait_for 60 uninstalled "$user_program" && [ -z "$(user_start_menu)" ] &&
         saved_registry && registered_nowhere user.reg system.reg
 }
 check "the per-user uninstaller removes the program and the user's registration" user_uninstalls
