@@ -14,6 +14,8 @@ run_packages=(
     shared-mime-info desktop-file-utils
     # GIO: the file-type association and the saving of record files.
     libglib2.0-dev
+    # The FHIR output of obrix-score and the history window (header-only).
+    nlohmann-json3-dev
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -23,9 +25,17 @@ test_packages=(
     # The Windows cross build and its run under Wine (scripts/build-windows.sh).
     g++-mingw-w64-x86-64 googletest wine64
     at-spi2-core python3-pyatspi dbus dbus-x11
+    # xdg-open in its generic mode (a desktop without GNOME or KDE) opening a record.
+    xdg-utils libfile-mimeinfo-perl
     # dpkg-shlibdeps, which computes the Debian package's dependencies.
     dpkg-dev
+    # setfacl, for the records saved in a folder with a default access control list.
+    acl
 )
+
+# The FHIR output is checked with the npm package fhir (tests/export/fhir_validation.sh); any
+# Node.js that brings npm will do, such as one installed from NodeSource.
+command -v npm > /dev/null || test_packages+=(nodejs npm)
 
 # The Windows program with Qt (scripts/build-windows-qt.sh): the installer, and the installed
 # program driven under Wine from the keyboard, with Wine's own fonts.

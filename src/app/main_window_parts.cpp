@@ -1,6 +1,7 @@
 #include "app/main_window_parts.h"
 
 #include "report/report_printing.h"
+#include "ui/caseload/caseload_command.h"
 #include "ui/help/frmCredits.h"
 #include "ui/help/frmNote.h"
 #include "ui/history/history_command.h"
@@ -33,6 +34,11 @@ MainWindowParts::MainWindowParts(const services::Services& services,
                              [this, &window] { ui::showCredits(&window, services_.urls); });
     historyCommand_ = std::make_unique<ui::HistoryCommand>(window, records, services_);
     window.setCommandHandler(Command::History, [this] { historyCommand_->open(); });
+    caseloadCommand_ = std::make_unique<ui::CaseloadCommand>(
+        window, records, services_, [this](const QString& identifier, const QString& folder) {
+            historyCommand_->showClient(identifier, folder);
+        });
+    window.setCommandHandler(Command::Caseload, [this] { caseloadCommand_->open(); });
 }
 
 // The window goes first: closing it may still ask the record commands.

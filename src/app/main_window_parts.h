@@ -1,8 +1,9 @@
 #pragma once
 
 // The main window with the parts that carry out its commands, put together: the record commands
-// (New, Open, Save, Save As, the closing question), the print command, the help commands and the client history,
-// each connected to the window's buttons and menu items, all using the same services.
+// (New, Open, Save, Save As, the closing question), the print command, the help commands, the
+// client history and the caseload, each connected to the window's buttons and menu items, all using
+// the same services.
 
 #include "record_commands/record_commands.h"
 #include "report/print_command.h"
@@ -12,8 +13,9 @@
 #include <memory>
 
 namespace obrix::ui {
+class CaseloadCommand;
 class HistoryCommand;
-}
+} // namespace obrix::ui
 
 namespace obrix::app {
 
@@ -42,6 +44,7 @@ private:
     std::unique_ptr<records::RecordCommands> recordCommands_;
     std::unique_ptr<report::PrintCommand> printCommand_;
     std::unique_ptr<ui::HistoryCommand> historyCommand_;
+    std::unique_ptr<ui::CaseloadCommand> caseloadCommand_;
 };
 
 } // namespace obrix::app

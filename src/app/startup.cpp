@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QThreadPool>
 
+#include <csignal>
 #include <utility>
 
 namespace obrix::app {
@@ -18,6 +19,11 @@ void prepareApplication(QApplication& app) {
     QApplication::setWindowIcon(applicationIcon());
     app.setQuitOnLastWindowClosed(true);
     ui::installEnterPressesFocusedButton(app);
+#ifdef SIGXFSZ
+    // A file-size limit (ulimit -f) would end the program in the middle of a save, edits and
+    // all; ignored, it makes the write fail with "File too large" and the save say so.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 void registerInBackground(std::function<void()> registration) {

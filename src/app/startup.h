@@ -14,7 +14,7 @@ namespace obrix::app {
 // Settings made once, before any window: the program's name and the icon every window shows.
 // The program ends when its last window closes: a scoring-note window left open keeps it running
 // after the main window has gone, and the splash never counts. Enter presses the focused button
-// in every window.
+// in every window. A file-size limit makes a save fail rather than end the program.
 void prepareApplication(QApplication& app);
 
 // Starts `registration` on a thread of Qt's global pool and returns at once: asking the desktop

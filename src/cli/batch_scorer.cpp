@@ -1,12 +1,18 @@
 #include "cli/batch_scorer.h"
 
 #include "cli/progress_line.h"
+#include "cli/record_output.h"
+#include "cli/survey_file.h"
+#include "export/caseload_writer.h"
+#include "export/fhir_writer.h"
 #include "export/record_writer.h"
 #include "export/text_escaping.h"
+#include "history/caseload.h"
 #include "history/client_history.h"
 #include "records/record_file.h"
 #include "records/utf8_path.h"
 #include "scoring/calculation.h"
+#include "scoring/raw_scores.h"
 
 #include <memory>
 #include <utility>
@@ -34,10 +40,25 @@ std::unique_ptr<exporting::RecordWriter> makeRecordWriter(const Options& options
         return std::make_unique<exporting::CsvWriter>(options.history, options.decimalSeparator);
     case OutputFormat::Json:
         return std::make_unique<exporting::JsonWriter>();
+    case OutputFormat::Fhir:
+        return std::make_unique<exporting::FhirWriter>();
     case OutputFormat::Table:
         break;
     }
     return std::make_unique<exporting::TableWriter>(options.decimalSeparator);
+}
+
+std::unique_ptr<exporting::CaseloadWriter> makeCaseloadWriter(OutputFormat format) {
+    switch (format) {
+    case OutputFormat::Csv:
+        return std::make_unique<exporting::CaseloadCsvWriter>();
+    case OutputFormat::Json:
+        return std::make_unique<exporting::CaseloadJsonWriter>();
+    case OutputFormat::Fhir: // refused with --caseload
+    case OutputFormat::Table:
+        break;
+    }
+    return std::make_unique<exporting::CaseloadTableWriter>();
 }
 
 // The record on standard input goes into a history under the name "-", as it is shown. A file
@@ -50,13 +71,17 @@ public:
         : options_(options)
         , io_(io)
         , writer_(makeRecordWriter(options))
+        , output_(options.writeRecords.empty()
+                      ? nullptr
+                      : std::make_unique<RecordOutput>(records::utf8Path(options.writeRecords)))
         , progress_(io.writeError, total,
                     ProgressLine::wanted(total, io.errorIsTerminal, io.outputIsTerminal)) {
         buffer_.reserve(2 * kOutputChunk);
     }
 
     BatchSummary run(const std::vector<RecordSource>& sources) {
-        writer_->begin(buffer_);
+        if (!options_.caseload)
+            writer_->begin(buffer_);
         for (const RecordSource& source : sources) {
             score(source);
             progress_.advance();
@@ -64,6 +89,10 @@ public:
                 break;
         }
         progress_.clear();
+        if (options_.caseload) {
+            writeCaseload();
+            return std::move(summary_);
+        }
         if (options_.history && summary_.outputError.empty())
             writeHistories();
         if (summary_.outputError.empty()) {
@@ -76,48 +105,104 @@ public:
 private:
     void score(const RecordSource& source) {
         if (source.kind == RecordSource::Kind::Problem) {
-            leaveOut(source, source.error);
+            leaveOut(displayName(source), source.error);
+            return;
+        }
+        if (source.kind == RecordSource::Kind::SurveyTable) {
+            scoreSurvey(source);
             return;
         }
         const records::ReadResult read = source.kind == RecordSource::Kind::StandardInput
                                              ? io_.readStandardInput()
                                              : records::readRecordFile(source.path);
         if (!read.ok()) {
-            leaveOut(source, read.error);
+            leaveOut(displayName(source), read.error);
             return;
         }
-        const records::ClientRecord& record = *read.record;
-        if (options_.history) {
-            collect(source, record);
+        const bool standardInput = source.kind == RecordSource::Kind::StandardInput;
+        scoreRecord(displayName(source), standardInput ? kStandardInputPath : source.path,
+                    *read.record);
+    }
+
+    // Every row of a survey export, named FILE:ROW, one at a time.
+    void scoreSurvey(const RecordSource& source) {
+        SurveyFile file = SurveyFile::open(source.path, options_.survey);
+        const std::string name = displayName(source);
+        if (!file.readProblem().empty() || !file.headerProblem().empty()) {
+            leaveOut(name, file.readProblem().empty() ? file.headerProblem() : file.readProblem());
             return;
         }
+        SurveyRow row;
+        while (file.next(row)) {
+            const std::string rowName = name + ":" + std::to_string(row.number);
+            if (!row.problem.empty())
+                leaveOut(rowName, row.problem);
+            else if (scoreRecord(rowName, records::utf8Path(rowName), row.record) && output_)
+                if (const std::string problem = output_->write(row.record); !problem.empty())
+                    leaveOut(rowName, problem);
+            if (buffer_.size() >= kOutputChunk && !flush())
+                return;
+        }
+        if (!file.readProblem().empty())
+            leaveOut(name, file.readProblem());
+    }
+
+    // Scores one record (or keeps it for its history); false when it is left out.
+    bool scoreRecord(const std::string& name, const std::filesystem::path& path,
+                     const records::ClientRecord& record) {
+        if (options_.history || options_.caseload)
+            return collect(name, path, record);
         const scoring::Calculation result =
             scoring::calculate(record.items, options_.group, statistics_);
         if (result.validation != scoring::ValidationError::None) {
-            leaveOut(source, scoring::validationMessage(result.validation));
-            return;
+            leaveOut(name, scoring::validationMessage(result.validation));
+            return false;
         }
         if (!result.complete()) {
-            leaveOut(source, result.failure);
-            return;
+            leaveOut(name, result.failure);
+            return false;
         }
-        const exporting::ScoredRecord scored{
-            displayName(source), record.identifier, records::formatIsoDate(record.date),
-            options_.group,      result.scales,     std::nullopt};
+        exporting::ScoredRecord scored{name,
+                                       record.identifier,
+                                       records::formatIsoDate(record.date),
+                                       options_.group,
+                                       result.scales,
+                                       std::nullopt,
+                                       {}};
+        if (const auto values = scoring::itemValues(record.items))
+            scored.items = *values;
         writer_->write(buffer_, scored);
         ++summary_.scored;
+        return true;
     }
 
     // Histories need every record before the first row: they are kept and written at the end.
-    void collect(const RecordSource& source, const records::ClientRecord& record) {
-        const bool standardInput = source.kind == RecordSource::Kind::StandardInput;
-        history::Scored scored = history::scoreRecord(
-            standardInput ? kStandardInputPath : source.path, record, options_.group, statistics_);
+    bool collect(const std::string& name, const std::filesystem::path& path,
+                 const records::ClientRecord& record) {
+        history::Scored scored = history::scoreRecord(path, record, options_.group, statistics_);
         if (!scored.administration) {
-            leaveOut(source, scored.reason);
-            return;
+            leaveOut(name, scored.reason);
+            return false;
         }
-        collected_.push_back(std::move(*scored.administration));
+        if (options_.caseload)
+            caseload_.add(std::move(*scored.administration));
+        else
+            collected_.push_back(std::move(*scored.administration));
+        return true;
+    }
+
+    void writeCaseload() {
+        const records::CalendarDate today =
+            options_.asOf ? *options_.asOf : (io_.today ? io_.today() : records::CalendarDate{});
+        const auto writer = makeCaseloadWriter(options_.format);
+        writer->begin(buffer_);
+        for (const history::CaseloadRow& row : caseload_.rows(today, options_.overdueDays)) {
+            writer->write(buffer_, row);
+            if (buffer_.size() >= kOutputChunk && !flush())
+                return;
+        }
+        writer->end(buffer_);
+        flush();
     }
 
     void writeHistories() {
@@ -136,9 +221,9 @@ private:
     }
 
     // One line on the error stream: the file and why it is not in the output.
-    void leaveOut(const RecordSource& source, std::string_view reason) {
+    void leaveOut(const std::string& name, std::string_view reason) {
         progress_.clear();
-        io_.writeError(visibleText(displayName(source)) + ": " + visibleText(reason) + "\n");
+        io_.writeError(visibleText(name) + ": " + visibleText(reason) + "\n");
         ++summary_.leftOut;
     }
 
@@ -153,12 +238,14 @@ private:
     const Options& options_;
     const BatchIo& io_;
     std::unique_ptr<exporting::RecordWriter> writer_;
+    std::unique_ptr<RecordOutput> output_; // with --write-records
     ProgressLine progress_;
     // One normal-distribution component for the whole run, as the window keeps one.
     scoring::NormalDistributionSource statistics_;
     std::string buffer_;
     BatchSummary summary_;
     std::vector<history::Administration> collected_; // with --history
+    history::Caseload caseload_;                     // with --caseload
 };
 
 } // namespace

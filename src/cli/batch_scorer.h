@@ -6,6 +6,7 @@
 
 #include "cli/options.h"
 #include "cli/record_sources.h"
+#include "records/calendar_date.h"
 #include "records/record_format.h"
 
 #include <cstddef>
@@ -23,6 +24,8 @@ struct BatchIo {
     std::function<void(std::string_view)> writeError;
     // The record on standard input, for the source "-".
     std::function<records::ReadResult()> readStandardInput;
+    // Today's local date, for the caseload's days since the last administration.
+    std::function<records::CalendarDate()> today;
     bool errorIsTerminal = false;
     bool outputIsTerminal = false;
 };

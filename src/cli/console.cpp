@@ -3,6 +3,7 @@
 #include "records/record_file.h"
 
 #include <cerrno>
+#include <ctime>
 #include <system_error>
 
 #ifdef _WIN32
@@ -79,6 +80,17 @@ std::string flush(std::FILE* stream) {
     if (std::fflush(stream) == 0 && !std::ferror(stream))
         return {};
     return describeErrno(errno != 0 ? errno : EIO);
+}
+
+records::CalendarDate today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 records::ReadResult readStandardInputRecord() {

@@ -2,6 +2,7 @@
 
 // The process's standard streams, as the command-line tool uses them.
 
+#include "records/calendar_date.h"
 #include "records/record_format.h"
 
 #include <cstdio>
@@ -27,6 +28,9 @@ std::string writeAll(std::FILE* stream, std::string_view text);
 
 // Flushes stream; the system's description of a failure, empty on success.
 std::string flush(std::FILE* stream);
+
+// Today's date on the local clock.
+records::CalendarDate today();
 
 // Reads one record from standard input (at most as much of it as a record file is read).
 records::ReadResult readStandardInputRecord();

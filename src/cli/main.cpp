@@ -5,6 +5,9 @@
 #include "cli/console.h"
 #include "cli/options.h"
 #include "cli/record_sources.h"
+#include "cli/survey_file.h"
+#include "export/text_escaping.h"
+#include "records/utf8_path.h"
 
 #include <cstdio>
 #include <string>
@@ -16,6 +19,9 @@
 namespace {
 
 using namespace obrix::cli;
+using obrix::exporting::validUtf8;
+using obrix::exporting::visibleText;
+namespace records = obrix::records;
 
 constexpr int kUsageError = 2;
 
@@ -35,9 +41,39 @@ int show(std::string_view text) {
     return 1;
 }
 
+// A survey export whose header cannot be used makes the whole command line wrong: nothing is
+// scored. Files that cannot be read are named during the run, as records are.
+bool surveyHeadersUsable(const std::vector<RecordSource>& sources, const SurveyFormat& format) {
+    bool usable = true;
+    for (const RecordSource& source : sources) {
+        if (source.kind != RecordSource::Kind::SurveyTable)
+            continue;
+        const SurveyFile file = SurveyFile::open(source.path, format);
+        if (file.readProblem().empty() && !file.headerProblem().empty()) {
+            std::fprintf(stderr, "obrix-score: %s: %s\n",
+                         visibleText(validUtf8(records::utf8String(source.path))).c_str(),
+                         visibleText(file.headerProblem()).c_str());
+            usable = false;
+        }
+    }
+    return usable;
+}
+
 int run(const Options& options) {
     const std::vector<RecordSource> sources =
         collectRecordSources(options.paths, options.recursive);
+    if (!surveyHeadersUsable(sources, options.survey))
+        return kUsageError;
+    if (!options.writeRecords.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(records::utf8Path(options.writeRecords), error);
+        if (error) {
+            std::fprintf(stderr, "obrix-score: %s: %s\n",
+                         visibleText(validUtf8(options.writeRecords)).c_str(),
+                         error.message().c_str());
+            return 1;
+        }
+    }
     BatchIo io;
     io.writeOutput = [](std::string_view text) {
         return console::writeAll(stdout, text);
@@ -46,6 +82,7 @@ int run(const Options& options) {
         std::fwrite(text.data(), 1, text.size(), stderr);
     };
     io.readStandardInput = console::readStandardInputRecord;
+    io.today = console::today;
     io.errorIsTerminal = console::isTerminal(stderr);
     io.outputIsTerminal = console::isTerminal(stdout);
 

@@ -3,7 +3,12 @@
 // The command line of obrix-score: which records to score, against which norms, and in which
 // output form.
 
+#include "cli/survey_columns.h"
+#include "history/caseload.h"
+#include "records/calendar_date.h"
 #include "scoring/calculation.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -12,7 +17,7 @@
 
 namespace obrix::cli {
 
-enum class OutputFormat { Table, Csv, Json };
+enum class OutputFormat { Table, Csv, Json, Fhir };
 
 struct Options {
     scoring::ComparisonGroup group = scoring::ComparisonGroup::GeneralPopulation;
@@ -23,7 +28,16 @@ struct Options {
     bool recursive = false;
     // Each client's records together, ordered by date of test, with the history columns.
     bool history = false;
-    std::vector<std::string> paths; // record files, folders, or "-" for standard input
+    // Survey exports (PATHs ending in .csv): the field separator and the columns to read.
+    SurveyFormat survey;
+    // Where every scored row of a survey export is written as a record file; empty: nowhere.
+    std::string writeRecords;
+    // One row per client instead of the records: where each stands and who needs attention.
+    bool caseload = false;
+    std::optional<records::CalendarDate> asOf; // "today" of the caseload; the local date if empty
+    int overdueDays = history::kDefaultOverdueDays;
+    std::vector<std::string>
+        paths; // record files, folders, survey exports, or "-" for standard input
 };
 
 struct ShowHelp {};

@@ -1,5 +1,6 @@
 #include "cli/record_sources.h"
 
+#include "cli/survey_file.h"
 #include "records/utf8_path.h"
 
 #include <algorithm>
@@ -62,7 +63,8 @@ std::vector<RecordSource> collectRecordSources(const std::vector<std::string>& p
         const fs::file_status status = fs::status(path, error);
         if (error || !fs::is_directory(status)) {
             // A missing file or the system's problem with it is reported by reading it.
-            sources.push_back({Kind::File, path, {}});
+            const bool survey = isSurveyFileName(records::utf8String(path.filename()));
+            sources.push_back({survey ? Kind::SurveyTable : Kind::File, path, {}});
             continue;
         }
         std::vector<fs::path> files;

@@ -15,6 +15,7 @@ struct RecordSource {
     enum class Kind {
         File,          // a record file to read
         StandardInput, // "-"
+        SurveyTable,   // a survey export (a PATH ending in .csv): one record per row
         Problem,       // a PATH or folder that gave no record to read: error says why
     };
     Kind kind = Kind::File;
@@ -33,7 +34,8 @@ struct RecordSource {
 // that cannot be listed becomes a Problem in its place and the rest carries on; a folder PATH
 // that lists fine but holds no record file (with recursive, in none of its subfolders either)
 // becomes a Problem with kNoRecordFiles, so a mistyped folder is not taken for an empty success.
-// A PATH that does not exist is taken as a file, whose reading then fails.
+// A PATH that does not exist is taken as a file, whose reading then fails. A PATH that is no
+// folder and whose name ends in ".csv" (in any letter case) is a SurveyTable.
 std::vector<RecordSource> collectRecordSources(const std::vector<std::string>& paths,
                                                bool recursive);
 

@@ -29,9 +29,9 @@ void CsvWriter::begin(std::string& out) {
 }
 
 void CsvWriter::write(std::string& out, const ScoredRecord& record) {
-    appendCsvField(out, record.file);
+    appendCsvTextField(out, record.file);
     out += ',';
-    appendCsvField(out, record.identifier);
+    appendCsvTextField(out, record.identifier);
     out += ',';
     out += record.date;
     out += ',';

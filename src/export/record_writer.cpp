@@ -18,16 +18,20 @@ std::string_view groupKeyword(scoring::ComparisonGroup group) {
 
 ScoredRecord scoredRecord(const history::Administration& administration,
                           scoring::ComparisonGroup group, std::string file) {
-    return {std::move(file),
-            administration.record.identifier,
-            records::formatIsoDate(administration.record.date),
-            group,
-            administration.scales,
-            ScoredRecord::HistoryColumns{administration.number, administration.changeFromFirst,
-                                         administration.changeFromPrevious,
-                                         administration.atOrAboveCutoff(), administration.split,
-                                         administration.reliableChangeFromFirst,
-                                         administration.recovered}};
+    ScoredRecord scored{std::move(file),
+                        administration.record.identifier,
+                        records::formatIsoDate(administration.record.date),
+                        group,
+                        administration.scales,
+                        ScoredRecord::HistoryColumns{
+                            administration.number, administration.changeFromFirst,
+                            administration.changeFromPrevious, administration.atOrAboveCutoff(),
+                            administration.split, administration.reliableChangeFromFirst,
+                            administration.recovered},
+                        {}};
+    if (const auto values = scoring::itemValues(administration.record.items))
+        scored.items = *values;
+    return scored;
 }
 
 std::string_view reliableChangeKeyword(history::ReliableChange change) {

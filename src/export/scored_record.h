@@ -4,6 +4,7 @@
 
 #include "history/client_history.h"
 #include "scoring/calculation.h"
+#include "scoring/raw_scores.h"
 
 #include <array>
 #include <optional>
@@ -29,6 +30,8 @@ struct ScoredRecord {
         std::optional<bool> recovered;                                       // empty for the first
     };
     std::optional<HistoryColumns> history;
+
+    scoring::ItemValues items{}; // the 18 answers as numbers, item n at index n - 1
 };
 
 // An administration of a client's history with its history columns; file is its name as shown.

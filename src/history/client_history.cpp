@@ -25,14 +25,14 @@ bool endsWithRecordExtension(const std::string& name) {
     return extension == ".oci";
 }
 
-bool earlier(const Administration& a, const Administration& b) {
+} // namespace
+
+bool administeredBefore(const Administration& a, const Administration& b) {
     const auto& x = a.record.date;
     const auto& y = b.record.date;
     return std::tie(x.year, x.month, x.day) < std::tie(y.year, y.month, y.day) ||
            (x == y && a.file.native() < b.file.native());
 }
-
-} // namespace
 
 std::string_view clientKey(std::string_view identifier) {
     while (!identifier.empty() && isBlank(identifier.front()))
@@ -57,7 +57,7 @@ Scored scoreRecord(const std::filesystem::path& file, const records::ClientRecor
 }
 
 void orderAdministrations(std::vector<Administration>& administrations) {
-    std::stable_sort(administrations.begin(), administrations.end(), earlier);
+    std::stable_sort(administrations.begin(), administrations.end(), administeredBefore);
     for (std::size_t i = 0; i < administrations.size(); ++i) {
         Administration& current = administrations[i];
         current.number = static_cast<int>(i) + 1;

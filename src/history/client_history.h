@@ -69,6 +69,10 @@ struct Scored {
 Scored scoreRecord(const std::filesystem::path& file, const records::ClientRecord& record,
                    scoring::ComparisonGroup group, scoring::NormalDistributionSource& statistics);
 
+// The history's order: a before b when its date of test is earlier, or the same and its file
+// path comes first (byte order).
+bool administeredBefore(const Administration& a, const Administration& b);
+
 // Orders one client's administrations by date of test, then by file path (byte order), and
 // numbers them and fills the change columns, reliable change and recovery included.
 void orderAdministrations(std::vector<Administration>& administrations);

@@ -26,6 +26,18 @@ QString absolute(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
 
+// "Ł, Ż, ł": each character as it looks, or as U+XXXX where it would not show.
+QString listCharacters(const std::u32string& characters) {
+    QStringList shown;
+    for (const char32_t character : characters)
+        shown << (QChar::isPrint(character) && !QChar::isSpace(character)
+                      ? QString::fromUcs4(&character, 1)
+                      : QStringLiteral("U+%1")
+                            .arg(static_cast<uint>(character), 4, 16, QLatin1Char('0'))
+                            .toUpper());
+    return shown.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 RecordCommands::RecordCommands(RecordForm& window, const services::Services& services)
@@ -148,13 +160,24 @@ bool RecordCommands::settleUnsavedChanges(const QString& question) {
 
 SaveOutcome RecordCommands::writeTo(const QString& path) {
     const ClientRecord record = window_.record();
-    const std::string failure = writeRecordFile(utf8Path(path.toStdString()), record);
-    if (!failure.empty()) {
-        services_.messages.show(QString::fromStdString(saveFailureMessage(failure)));
+    // Written as "?", such characters would change the identifier, and the client history would
+    // take two clients for one: nothing is written.
+    if (const std::u32string missing = charactersOutsideRecordFile(record); !missing.empty()) {
+        services_.messages.show(texts::kOutsideCodePageNotice.arg(listCharacters(missing)));
         return SaveOutcome::Failed;
     }
+    const SaveResult result = saveRecordFile(utf8Path(path.toStdString()), record);
+    if (!result.failure.empty()) {
+        services_.messages.show(QString::fromStdString(saveFailureMessage(result.failure)));
+        return SaveOutcome::Failed;
+    }
+    // The file holds the new record even when its folder could not be synced: that is what the
+    // next Save compares with.
     recordBytes_ = encodeRecord(record);
     window_.RecordChanged(true);
+    if (!result.unsynced.empty())
+        services_.messages.show(texts::kUnsyncedNotice + QStringLiteral("\r\n") +
+                                QString::fromStdString(result.unsynced));
     return SaveOutcome::Saved;
 }
 

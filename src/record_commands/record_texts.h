@@ -21,6 +21,16 @@ inline const QString kInterruptedSaveQuestion =
     QStringLiteral("The last save of this record did not finish. Do you wish to restore the "
                    "record as it was before that save?");
 
+// Save and Save As when the record holds characters its file cannot store (%1 lists them).
+inline const QString kOutsideCodePageNotice =
+    QStringLiteral("The record was not saved, because a record file cannot store these "
+                   "characters: %1. Please replace them and save again.");
+// Save and Save As when the record is in place but its folder could not be synced to the disk;
+// the system's description follows on the next line.
+inline const QString kUnsyncedNotice =
+    QStringLiteral("The record was saved, but the system could not confirm that it is safely on "
+                   "the disk; a power failure might still bring back the previous file:");
+
 inline const QString kOpenFilter = QStringLiteral("OCI files (*.oci)");
 inline const QString kSaveAsTitle = QStringLiteral("Save File As ...");
 inline const QString kSaveAsFilter = QStringLiteral("OCI files (*.OCI)");

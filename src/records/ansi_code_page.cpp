@@ -1,5 +1,27 @@
 #include "records/ansi_code_page.h"
 
+#include "records/utf8_sequence.h"
+
+namespace obrix::records {
+
+std::u32string charactersOutsideCodePage(std::string_view utf8) {
+    std::u32string missing;
+    while (!utf8.empty()) {
+        std::size_t length = 0;
+        const char32_t codePoint = decodeUtf8(utf8, length);
+        const std::string_view character = utf8.substr(0, length == 0 ? 1 : length);
+        // A character the code page holds comes back as it went in.
+        const char32_t lacking = length == 0 ? U'\uFFFD' : codePoint;
+        if ((length == 0 || ansiToUtf8(utf8ToAnsi(character)) != character) &&
+            missing.find(lacking) == std::u32string::npos)
+            missing += lacking;
+        utf8.remove_prefix(character.size());
+    }
+    return missing;
+}
+
+} // namespace obrix::records
+
 #ifdef _WIN32
 
 #include <windows.h>

@@ -15,4 +15,8 @@ std::string utf8ToAnsi(std::string_view utf8);
 // 8-bit text in the code page to well-formed UTF-8.
 std::string ansiToUtf8(std::string_view bytes);
 
+// The characters of UTF-8 text that the code page cannot hold, each once, in the order they
+// first appear: utf8ToAnsi would write them as "?" (or, for malformed UTF-8, U+FFFD).
+std::u32string charactersOutsideCodePage(std::string_view utf8);
+
 } // namespace obrix::records

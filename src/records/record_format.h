@@ -31,6 +31,10 @@ struct ReadResult {
 // valid (isValidDate); writeRecordFile refuses a record whose date is not.
 std::string encodeRecord(const ClientRecord& record);
 
+// The characters of the record's identifier and item texts that its file cannot hold (each once,
+// in order): encodeRecord would write them as "?", so a record with any is never saved.
+std::u32string charactersOutsideRecordFile(const ClientRecord& record);
+
 // Reads the first twenty fields of a record file's bytes; whatever follows them is ignored.
 // Fails with kInputPastEndOfFile when the bytes end before the twentieth field, and with
 // kTypeMismatch when the second field is not a date. See record_reader.cpp for the rules.

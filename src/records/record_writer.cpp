@@ -32,4 +32,13 @@ std::string encodeRecord(const ClientRecord& record) {
     return out;
 }
 
+std::u32string charactersOutsideRecordFile(const ClientRecord& record) {
+    std::u32string missing = charactersOutsideCodePage(record.identifier);
+    for (const std::string& item : record.items)
+        for (const char32_t character : charactersOutsideCodePage(item))
+            if (missing.find(character) == std::u32string::npos)
+                missing += character;
+    return missing;
+}
+
 } // namespace obrix::records

@@ -1,30 +1,27 @@
 #include "report/report_document.h"
 
-#include <QPrinter>
+#include "report/print_job.h"
 
 namespace obrix::report {
 
+PrinterDocument::PrinterDocument() = default;
+PrinterDocument::~PrinterDocument() = default;
+
 QPainter* PrinterDocument::begin(QPrinter& printer, QString& error) {
-    // A copy left open by an interrupted run must not block the next one.
-    if (painter_.isActive())
-        painter_.end();
-    if (!painter_.begin(&printer) || printer.printerState() == QPrinter::Error) {
-        if (painter_.isActive())
-            painter_.end();
-        error = QStringLiteral("The printer could not be started.");
-        return nullptr;
-    }
-    printer_ = &printer;
-    return &painter_;
+    // A job left open by an interrupted run is dropped before the next one starts.
+    job_ = std::make_unique<PrintJob>(printer);
+    return job_->begin(error);
+}
+
+void PrinterDocument::newPage() {
+    if (job_)
+        job_->newPage();
 }
 
 bool PrinterDocument::end(QString& error) {
-    const bool ended = painter_.end();
-    const bool failed = !ended || (printer_ && printer_->printerState() == QPrinter::Error);
-    printer_ = nullptr;
-    if (failed)
-        error = QStringLiteral("The printer reported an error while printing.");
-    return !failed;
+    const bool ended = job_ && job_->end(error);
+    job_.reset();
+    return ended;
 }
 
 } // namespace obrix::report

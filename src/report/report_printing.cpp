@@ -1,11 +1,8 @@
 #include "report/report_printing.h"
 
-#include "report/private_output_file.h"
+#include "report/print_job.h"
 #include "report/report_renderer.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
 
 #include <exception>
@@ -15,49 +12,25 @@ namespace obrix::report {
 namespace {
 
 // Each copy is a job of one copy: the count the dialog stored on the printer would otherwise
-// make the print system repeat every job. The user's choices are put back afterwards so that
-// the dialog offers them again next time.
-class JobSettings {
+// make the print system repeat every job. The user's count is put back afterwards so that the
+// dialog offers it again next time.
+class SingleCopyJobs {
 public:
-    explicit JobSettings(QPrinter& printer)
+    explicit SingleCopyJobs(QPrinter& printer)
         : printer_(printer)
-        , copyCount_(printer.copyCount())
-        , outputFileName_(printer.outputFileName()) {
+        , copyCount_(printer.copyCount()) {
         printer_.setCopyCount(1);
     }
-    ~JobSettings() {
-        printer_.setOutputFileName(outputFileName_);
-        printer_.setCopyCount(copyCount_);
-    }
-    JobSettings(const JobSettings&) = delete;
-    JobSettings& operator=(const JobSettings&) = delete;
-
-    void prepareCopy(int copy) {
-        if (!outputFileName_.isEmpty())
-            printer_.setOutputFileName(copyOutputFileName(outputFileName_, copy));
-    }
+    ~SingleCopyJobs() { printer_.setCopyCount(copyCount_); }
+    SingleCopyJobs(const SingleCopyJobs&) = delete;
+    SingleCopyJobs& operator=(const SingleCopyJobs&) = delete;
 
 private:
     QPrinter& printer_;
     int copyCount_;
-    QString outputFileName_;
 };
 
 } // namespace
-
-QString copyOutputFileName(const QString& fileName, int copy) {
-    if (copy <= 1 || fileName.isEmpty())
-        return fileName;
-    const QFileInfo info(fileName);
-    const QString suffix = info.suffix();
-    QString name = info.completeBaseName() + QLatin1Char('-') + QString::number(copy);
-    if (!suffix.isEmpty())
-        name += QLatin1Char('.') + suffix;
-    // Keep the path as the user gave it when it has no folder part.
-    if (!fileName.contains(QLatin1Char('/')) && !fileName.contains(QDir::separator()))
-        return name;
-    return info.dir().filePath(name);
-}
 
 ReportPrinting::ReportPrinting(services::MessageBoxes& messages, QWidget* dialogParent)
     : ReportPrinting(std::make_unique<SystemPrintDialog>(dialogParent),
@@ -103,20 +76,24 @@ PrintOutcome ReportPrinting::print(const ReportInput& input, const QLocale& loca
 
 PrintOutcome ReportPrinting::printCopies(const QList<ReportLine>& lines, int copies) {
     QPrinter& target = printer();
-    JobSettings settings(target);
-    for (int copy = 1; copy <= copies; ++copy) {
-        settings.prepareCopy(copy);
-        const QString file = target.outputFileName();
-        const bool created = !file.isEmpty() && prepareOutputFile(file);
+    SingleCopyJobs settings(target);
+    // Copies printed to a file are the pages of that one file: the user picked that file, and
+    // no other file is written.
+    const bool toFile = printsToFile(target);
+    const int jobs = toFile ? 1 : copies;
+    const int pagesPerJob = toFile ? copies : 1;
+    for (int job = 0; job < jobs; ++job) {
         QString error;
         QPainter* painter = document_->begin(target, error);
-        if (painter)
-            paintReport(*painter, lines);
-        if (!painter || !document_->end(error)) {
-            if (created)
-                QFile::remove(file);
+        if (!painter)
             return fail(error);
+        for (int page = 0; page < pagesPerJob; ++page) {
+            if (page > 0)
+                document_->newPage();
+            paintReport(*painter, lines);
         }
+        if (!document_->end(error))
+            return fail(error);
     }
     return PrintOutcome::Printed;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The print command behind File > Print Report: asks for printer and copies, then prints the
-// report once per copy, each copy as a print job of its own. Keeps the printer for the whole
-// run, so the printer picked last time is offered (and used) again.
+// report once per copy, each copy as a print job of its own (printed to a file: a page of it).
+// Keeps the printer for the whole run, so the printer picked last time is offered (and used) again.
 
 #include "report/print_dialog.h"
 #include "report/report_document.h"
@@ -21,11 +21,6 @@ namespace obrix::report {
 
 // Copy counts beyond a 16-bit count are refused as a failure rather than printed.
 inline constexpr int kMaxCopies = 32767;
-
-// The file a copy is written to when the printer prints to a file: the first copy to the chosen
-// name, the others beside it with the copy number ("report.pdf", "report-2.pdf", ...), so that
-// each copy stays a document of its own instead of overwriting the one before.
-QString copyOutputFileName(const QString& fileName, int copy);
 
 class ReportPrinting final : public ReportPrinter {
 public:

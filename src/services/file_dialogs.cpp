@@ -48,7 +48,10 @@ QString withDefaultSuffix(const QString& name, const QString& suffix) {
 void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     const bool saving = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(saving                                   ? QFileDialog::AnyFile
+                       : request.kind == FileDialogKind::Folder ? QFileDialog::Directory
+                                                                : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ShowDirsOnly, request.kind == FileDialogKind::Folder);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);

@@ -18,7 +18,8 @@ namespace obrix::services {
 
 class MessageBoxes;
 
-enum class FileDialogKind { Open, Save };
+// Folder chooses an existing folder (its name is the answer).
+enum class FileDialogKind { Open, Save, Folder };
 
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;

@@ -18,6 +18,15 @@ QLineEdit* editOf(QObject* watched) {
     return qobject_cast<QLineEdit*>(watched);
 }
 
+// The wheel changes a box's rating only while the box has the focus: scrolling the window past a
+// box must not change what the clinician entered.
+bool wheelOverUnfocusedBox(QObject* watched) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit->parentWidget())
+        widget = edit->parentWidget();
+    return widget && !widget->hasFocus() && !(editOf(widget) && editOf(widget)->hasFocus());
+}
+
 } // namespace
 
 std::optional<char16_t> typedCharacter(const QKeyEvent& event) {
@@ -63,6 +72,8 @@ bool itemCharacterAllowed(char16_t code) {
 
 void ItemEntryFilter::attach(QComboBox* box) {
     box->installEventFilter(this);
+    // Not WheelFocus: the wheel must not hand a box the focus on its way to changing it.
+    box->setFocusPolicy(Qt::StrongFocus);
     if (QLineEdit* edit = box->lineEdit()) {
         edit->installEventFilter(this);
         edit->setMaxLength(std::numeric_limits<int>::max());
@@ -74,6 +85,10 @@ void ItemEntryFilter::attach(QComboBox* box) {
 }
 
 bool ItemEntryFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && wheelOverUnfocusedBox(watched)) {
+        event->ignore(); // left to the window around the box
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto code = typedCharacter(*static_cast<QKeyEvent*>(event));

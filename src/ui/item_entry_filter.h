@@ -8,7 +8,7 @@
 // Enter and Escape. Keys that produce no character (arrows, Delete, Home, End, Tab, F4,
 // Shift+Insert) are not the filter's business and work as usual. Text that arrives without typing
 // (picked from the list, pasted with the mouse's context menu, written by the program) is not
-// filtered.
+// filtered. The mouse wheel changes a box's rating only while the box has the focus.
 
 #include <QObject>
 
@@ -32,7 +32,7 @@ class ItemEntryFilter : public QObject {
 public:
     using QObject::QObject;
 
-    // Applies the filter to the box's typing and lifts Qt's default text limit (32767).
+    // Applies the filter to the box's typing and wheel and lifts Qt's default text limit (32767).
     void attach(QComboBox* box);
 
 protected:

@@ -94,6 +94,8 @@ void frmMain::createMenus() {
     mnuFile->addSeparator();
     mnuFileHistory = mnuFile->addAction(QStringLiteral("Client &History..."));
     mnuFileHistory->setObjectName(QStringLiteral("mnuFileHistory"));
+    mnuFileCaseload = mnuFile->addAction(QStringLiteral("&Caseload..."));
+    mnuFileCaseload->setObjectName(QStringLiteral("mnuFileCaseload"));
 }
 
 void frmMain::setTabOrderOfControls() {
@@ -129,6 +131,7 @@ void frmMain::connectHandlers() {
     connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
     connect(mnuFileHistory, &QAction::triggered, this, &frmMain::mnuFileHistory_Click);
+    connect(mnuFileCaseload, &QAction::triggered, this, &frmMain::mnuFileCaseload_Click);
 }
 
 void frmMain::centreOnScreen() {
@@ -252,6 +255,9 @@ void frmMain::mnuFileExit_Click() {
 }
 void frmMain::mnuFileHistory_Click() {
     run(Command::History);
+}
+void frmMain::mnuFileCaseload_Click() {
+    run(Command::Caseload);
 }
 
 } // namespace obrix::ui

@@ -45,8 +45,8 @@ class frmMain : public QMainWindow, public records::RecordForm, public report::R
     Q_OBJECT
 
 public:
-    enum class Command { New, Open, Save, SaveAs, Print, ScoringNote, About, History };
-    static constexpr std::size_t kCommandCount = 8;
+    enum class Command { New, Open, Save, SaveAs, Print, ScoringNote, About, History, Caseload };
+    static constexpr std::size_t kCommandCount = 9;
     using CommandHandler = std::function<void()>;
     // Called when the window is about to close, however the closing started; setting cancel
     // keeps the window open.
@@ -190,6 +190,7 @@ public:
     QAction* mnuPrint = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuFileHistory = nullptr; // after Exit, so the other items keep their places
+    QAction* mnuFileCaseload = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuScoringNote = nullptr;
     QAction* mnuHelpAbout = nullptr;
@@ -210,6 +211,7 @@ public slots:
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
     void mnuFileHistory_Click();
+    void mnuFileCaseload_Click();
 
 public:
     // Initial state: empty name and items, today's date, General Population selected, instructions

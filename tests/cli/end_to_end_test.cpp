@@ -230,7 +230,7 @@ TEST_F(ObrixScore, UsageErrorsExitTwoWithAHint) {
     for (const Case& c :
          {Case{{}, "obrix-score: no record file or folder given\n"},
           Case{{"--format", "xml", "records"},
-               "obrix-score: invalid format 'xml' (use table, csv or json)\n"},
+               "obrix-score: invalid format 'xml' (use table, csv, json or fhir)\n"},
           Case{{"--nonsense", "records"}, "obrix-score: unrecognised option '--nonsense'\n"},
           Case{{"records", "--group"}, "obrix-score: option '--group' needs a value\n"}}) {
         const ProgramRun run = runProgram(folder, c.arguments);
@@ -259,3 +259,45 @@ TEST_F(ObrixScore, FullOutputDeviceIsAFailure) {
 }
 
 } // namespace
+
+TEST_F(ObrixScore, SurveyExportRowsAreScoredNamedAndWrittenAsRecords) {
+    std::string header = "id,date";
+    std::string good = "\"Zo\xEB, A\",2026-03-14 09:30";
+    std::string empty = "\"two\nlines\",2026-03-15";
+    for (int item = 1; item <= 18; ++item) {
+        header += ",OCIR_" + std::to_string(item);
+        good += ",2";
+        empty += item == 5 ? "," : ",1";
+    }
+    folder.write("survey.CSV", header + "\r\n" + good + "\r\n" + empty + "\r\n" + good + "\r\n");
+
+    const ProgramRun first =
+        runProgram(folder, {"--format", "csv", "--write-records", "out", "survey.CSV"});
+    EXPECT_EQ(first.status, 1);
+    EXPECT_EQ(first.err, "survey.CSV:3: All boxes must contain data.\n");
+    const auto rows = lines(first.out, "\r\n");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[1].starts_with("survey.CSV:2,\"Zo\xC3\xAB, A\",2026-03-14,general,6,1.44"))
+        << rows[1];
+    EXPECT_EQ(readFile(folder.path() / "out" / "Zo\xC3\xAB, A 2026-03-14.oci"),
+              recordBytes("Zo\xC3\xAB, A", {"2"}));
+
+    // Rows 2 and 4 are one record: the file that is there already counts as written.
+    folder.write("survey.CSV", header + "\r\n" + good + "\r\n");
+    EXPECT_EQ(runProgram(folder, {"--write-records", "out", "survey.CSV"}).status, 0);
+    std::string changed = good;
+    changed.back() = '3';
+    folder.write("survey.CSV", header + "\r\n" + changed + "\r\n");
+    const ProgramRun clash = runProgram(folder, {"--write-records", "out", "survey.CSV"});
+    EXPECT_EQ(clash.status, 1);
+    EXPECT_EQ(clash.err, "survey.CSV:2: record not written: \"Zo\xC3\xAB, A 2026-03-14.oci\" "
+                         "exists and holds another record\n");
+
+    folder.write("survey.CSV", "id,date,OCIR_1,OCIR_2\r\n");
+    const ProgramRun refused = runProgram(folder, {"survey.CSV", "records"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(refused.err.starts_with(
+        "obrix-score: survey.CSV: the header does not give 18 item columns: prefix \"ocir\""))
+        << refused.err;
+}

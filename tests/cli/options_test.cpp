@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownGroup", {"--group", "OCD", "a"}, "invalid group 'OCD' (use general or ocd)"},
         RefusedCase{"UnknownFormat",
                     {"--format=xml", "a"},
-                    "invalid format 'xml' (use table, csv or json)"},
+                    "invalid format 'xml' (use table, csv, json or fhir)"},
         RefusedCase{"OptionTakenAsValue",
                     {"--group", "--format", "csv", "a"},
                     "invalid group '--format' (use general or ocd)"},
@@ -163,6 +163,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "invalid decimal separator '\xEF\xBF\xBD' (use one character that is not a "
                     "digit, a sign or a control character)"},
         RefusedCase{"EmptyPath", {""}, "an empty PATH was given"},
+        RefusedCase{"NoSuchDay",
+                    {"--caseload", "--as-of", "2026-02-30", "a"},
+                    "invalid date '2026-02-30' (use yyyy-mm-dd)"},
+        RefusedCase{"NegativeDays",
+                    {"--caseload", "--overdue-days=-1", "a"},
+                    "invalid number of days '-1' (use a whole number, 0 or more)"},
+        RefusedCase{"DaysWithUnit",
+                    {"--caseload", "--overdue-days", "28d", "a"},
+                    "invalid number of days '28d' (use a whole number, 0 or more)"},
+        RefusedCase{"AsOfWithoutCaseload",
+                    {"--as-of", "2026-03-01", "a"},
+                    "--as-of and --overdue-days need --caseload"},
+        RefusedCase{"HistoryAndCaseload",
+                    {"--history", "--caseload", "a"},
+                    "--history and --caseload cannot be used together"},
         RefusedCase{
             "StandardInputTwice", {"-", "a", "-"}, "standard input (-) can be read only once"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -179,8 +194,9 @@ TEST(InformationOptions, WinOverEverythingBeforeThem) {
 TEST(InformationOptions, TextsNameTheProgramAndEveryOption) {
     EXPECT_TRUE(versionText().starts_with("obrix-score (Obrix) "));
     EXPECT_TRUE(versionText().ends_with("\n"));
-    for (const char* option : {"--group", "--format", "--decimal-separator", "--recursive",
-                               "--help", "--version", "Exit status"})
+    for (const char* option :
+         {"--group", "--format", "--decimal-separator", "--recursive", "--history", "--caseload",
+          "--as-of", "--overdue-days", "--help", "--version", "Exit status"})
         EXPECT_NE(helpText().find(option), std::string_view::npos) << option;
 }
 

@@ -31,6 +31,9 @@ std::vector<std::string> describe(const std::vector<RecordSource>& sources, cons
         case Kind::StandardInput:
             out.push_back("stdin");
             break;
+        case Kind::SurveyTable:
+            out.push_back("survey:" + source.path.lexically_relative(root).generic_string());
+            break;
         case Kind::Problem:
             out.push_back("problem:" + source.path.lexically_relative(root).generic_string());
             break;

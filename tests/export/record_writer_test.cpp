@@ -21,7 +21,7 @@ ScoredRecord scored(std::string file, std::string identifier, std::string date,
     const auto result = obrix::scoring::calculate(items, group, statistics);
     EXPECT_TRUE(result.complete());
     return {std::move(file), std::move(identifier), std::move(date),
-            group,           result.scales,         std::nullopt};
+            group,           result.scales,         std::nullopt, {}};
 }
 
 // All items 2 against the general population: every percentile present.

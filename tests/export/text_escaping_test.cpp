@@ -67,7 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  "1m",
                                  "a\\x9B1m"},
                       EscapeCase{"LatinKept", "\xC2\xA0\xC3\xA9", "\xC2\xA0\xC3\xA9"},
-                      EscapeCase{"BackslashKept", "C:\\records", "C:\\records"}),
+                      EscapeCase{"BackslashKept", "C:\\records", "C:\\records"},
+                      // A right-to-left override shows "evil" as "live".
+                      EscapeCase{"RightToLeftOverride",
+                                 "\xE2\x80\xAE"
+                                 "evil",
+                                 "\\u202Eevil"},
+                      EscapeCase{"EmbeddingsAndIsolates", "\xE2\x80\xAA\xE2\x81\xA6\xE2\x81\xA9",
+                                 "\\u202A\\u2066\\u2069"},
+                      EscapeCase{"Marks", "\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C",
+                                 "\\u200E\\u200F\\u061C"},
+                      EscapeCase{"NeighboursKept", "\xE2\x80\x94\xE2\x80\xAF\xE2\x81\xAA\xD8\x9B",
+                                 "\xE2\x80\x94\xE2\x80\xAF\xE2\x81\xAA\xD8\x9B"}),
     kCaseName);
 
 class CsvField : public ::testing::TestWithParam<EscapeCase> {};
@@ -90,6 +101,27 @@ INSTANTIATE_TEST_SUITE_P(Fields, CsvField,
                                            EscapeCase{"BlanksKept", "  a  ", "  a  "},
                                            EscapeCase{"Semicolon", "a;b", "a;b"}),
                          kCaseName);
+
+class CsvTextField : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(CsvTextField, NeutralisesWhatASpreadsheetRunsAsAFormula) {
+    std::string out;
+    appendCsvTextField(out, GetParam().input);
+    EXPECT_EQ(out, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CsvTextField,
+    ::testing::Values(
+        EscapeCase{"Plain", "Client 0427", "Client 0427"},
+        EscapeCase{"Equals", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        EscapeCase{"Plus", "+1+cmd|' /C calc'!A0", "'+1+cmd|' /C calc'!A0"},
+        EscapeCase{"Minus", "-2+3", "'-2+3"}, EscapeCase{"At", "@SUM(1+1)", "'@SUM(1+1)"},
+        EscapeCase{"Tab", "\t=1", "'\t=1"}, EscapeCase{"CarriageReturn", "\r=1", "\"'\r=1\""},
+        EscapeCase{"InsideKept", "a=b", "a=b"}, EscapeCase{"Empty", "", ""},
+        EscapeCase{"StandardInputKept", "-", "-"}, EscapeCase{"NumbersKept", "-12.5", "-12.5"},
+        EscapeCase{"SignedExponentKept", "+1e3", "+1e3"}),
+    kCaseName);
 
 class JsonString : public ::testing::TestWithParam<EscapeCase> {};
 

@@ -1,3 +1,4 @@
+#include "records/ansi_code_page.h"
 #include "records/windows_1252.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,20 @@ TEST(Windows1252, WritesMissingCharactersAndMalformedUtf8AsQuestionMarks) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(utf8ToWindows1252(c.utf8), c.bytes) << c.name;
+}
+
+// Under the Windows build the system's code page, which the test run sets to Windows-1252.
+TEST(AnsiCodePage, FindsTheCharactersItCannotHold) {
+    const struct {
+        std::string utf8;
+        std::u32string missing;
+    } cases[] = {
+        {"Zo\u00eb \u00c6r\u00f8 \u20ac? \u0081", U""},
+        {"Łukasz Żółkiewski", U"ŁŻł"},
+        {"Иван \u200b\U0001F600", U"Иван\u200b\U0001F600"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(charactersOutsideCodePage(c.utf8), c.missing) << c.utf8;
 }
 
 } // namespace

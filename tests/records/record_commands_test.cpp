@@ -2,6 +2,7 @@
 // Open, every question and dialog scripted.
 #include "record_window_fixture.h"
 
+#include "app/startup.h"
 #include "record_commands/record_texts.h"
 #include "records/record_messages.h"
 
@@ -13,6 +14,8 @@
 #ifdef _WIN32
 #include <winerror.h>
 #else
+#include "child_process.h"
+
 #include <sys/resource.h>
 #endif
 
@@ -67,6 +70,10 @@ class RecordCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does at start-up, among others for the file-size limit below.
+    void initTestCase() {
+        obrix::app::prepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    }
     void newEmptiesTheRecordAndKeepsDateAndGroup_data();
     void newEmptiesTheRecordAndKeepsDateAndGroup();
     void saveAsWritesTheChosenFileWithTheDefaultExtension();
@@ -74,6 +81,7 @@ private slots:
     void failedSaveKeepsTheOldFileAndTheChanges_data();
     void failedSaveKeepsTheOldFileAndTheChanges();
     void saveOverwritesTheRecordsOwnFileWithoutADialog();
+    void failedFolderSyncIsToldAndTheRecordCountsAsSaved();
     void saveAsksWhenTheFileChangedOnDisk_data();
     void saveAsksWhenTheFileChangedOnDisk();
     void openOffersBackTheCopyOfAnInterruptedSave();
@@ -171,7 +179,8 @@ void RecordCommandsTest::saveAsCancelledIsSilent() {
 
 void RecordCommandsTest::failedSaveKeepsTheOldFileAndTheChanges_data() {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("overFullDisk");
 #ifdef _WIN32 // the system's own text
     const QString missingFolder =
@@ -179,32 +188,45 @@ void RecordCommandsTest::failedSaveKeepsTheOldFileAndTheChanges_data() {
 #else
     const QString missingFolder = QStringLiteral("No such file or directory");
 #endif
-    QTest::newRow("missing folder") << "no such folder/a.oci" << missingFolder << false;
-    QTest::newRow("target is a folder") << "folder.oci"
-                                        << "Is a directory" << false;
+    const QString client = QStringLiteral("Client 0427");
+    QTest::newRow("missing folder")
+        << "no such folder/a.oci" << client << saveFailure(qPrintable(missingFolder)) << false;
+    QTest::newRow("target is a folder")
+        << "folder.oci" << client << saveFailure("Is a directory") << false;
 #ifndef _WIN32 // a file size limit stands in for a full disk where the system has one
-    QTest::newRow("disk full over an old file") << "old.oci"
-                                                << "File too large" << true;
+    QTest::newRow("disk full over an old file")
+        << "old.oci" << client << saveFailure("File too large") << true;
 #endif
+    // Written as "?", the name would change (and merge clients).
+    const QString outside = QStringLiteral("The record was not saved, because a record file "
+                                           "cannot store these characters: %1. Please replace "
+                                           "them and save again.");
+    QTest::newRow("letters outside the code page")
+        << "old.oci" << QStringLiteral("\u0141ukasz \u017b\u00f3\u0142kiewski")
+        << outside.arg(QStringLiteral("\u0141, \u017b, \u0142")) << false;
+    QTest::newRow("invisible character") << "old.oci" << QStringLiteral("Client\u200b 0427")
+                                         << outside.arg(QStringLiteral("U+200B")) << false;
 }
 
 void RecordCommandsTest::failedSaveKeepsTheOldFileAndTheChanges() {
     QFETCH(QString, target);
-    QFETCH(QString, description);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
     QFETCH(bool, overFullDisk);
     RecordWindow rig;
     QDir(rig.folder.path()).mkdir(QStringLiteral("folder.oci"));
     const QByteArray old = "\"Someone else\",#2020-01-01#,,,,,,,,,,,,,,,,,,\r\n";
     rig.writeFile(QStringLiteral("old.oci"), old);
     rig.enterExample();
+    rig.window->txtName->setText(name);
 
 #ifndef _WIN32
-    // A file size limit below the record's size fails the write part-way, as a full disk does.
+    // A file size limit below the record's size fails the write part-way, as a full disk does
+    // (and, with the program's own settings, does not end the program).
     rlimit previous{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
     rlimit limited = previous;
     limited.rlim_cur = 40;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     if (overFullDisk)
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
 #else
@@ -215,13 +237,11 @@ void RecordCommandsTest::failedSaveKeepsTheOldFileAndTheChanges() {
     const SaveOutcome outcome = rig.commands().saveAs();
 #ifndef _WIN32
     ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
 #endif
 
     QCOMPARE(outcome, SaveOutcome::Failed);
     QCOMPARE(rig.messages.shown().size(), 1);
-    verifyNotice(rig.messages.shown()[0], saveFailure(qPrintable(description)));
-    QVERIFY(rig.messages.shown()[0].text.contains(QStringLiteral("error:\r\n")));
+    verifyNotice(rig.messages.shown()[0], message);
     QCOMPARE(RecordWindow::contentOf(rig.path(QStringLiteral("old.oci"))), old);
     QCOMPARE(QDir(rig.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{"folder.oci", "old.oci"}));
@@ -248,6 +268,34 @@ void RecordCommandsTest::saveOverwritesTheRecordsOwnFileWithoutADialog() {
     rig.dialogs.cancelNext();
     rig.window->mnuFileSaveAs->trigger();
     QCOMPARE(rig.dialogs.requests().last().fileName, file);
+}
+
+// The folder's sync failed after the rename: the record holds the new data, the window says so
+// and knows it, so the next Save asks nothing about another program.
+void RecordCommandsTest::failedFolderSyncIsToldAndTheRecordCountsAsSaved() {
+#ifdef _WIN32
+    QSKIP("saves on Windows replace the file in one step, with no folder to sync");
+#else
+    RecordWindow rig;
+    rig.enterExample();
+    const QString file = rig.path(QStringLiteral("client.oci"));
+    rig.dialogs.answerNext(file);
+    rig.messages.answerAllWithFirstButton();
+    const std::string report = inChildProcess([&] {
+        QStringList shown{failSyncOfNextDescriptor() ? "filtered" : "no filter"};
+        const bool savedAs = rig.commands().saveAs() == SaveOutcome::Saved;
+        rig.window->txtName->setText(QStringLiteral("Client 0428"));
+        const bool saved = rig.commands().save() == SaveOutcome::Saved;
+        shown << rig.messages.shownTexts() << (savedAs && saved && !rig.changed() ? "saved" : "");
+        return shown.join(QChar(0x1F)).toStdString();
+    });
+
+    const QString notice = texts::kUnsyncedNotice + QStringLiteral("\r\nInput/output error");
+    QCOMPARE(QString::fromStdString(report).split(QChar(0x1F)),
+             (QStringList{"filtered", notice, notice, "saved"}));
+    QCOMPARE(RecordWindow::contentOf(file),
+             QByteArray(kExampleBytes).replace("Client 0427", "Client 0428"));
+#endif
 }
 
 void RecordCommandsTest::saveAsksWhenTheFileChangedOnDisk_data() {

@@ -1,3 +1,4 @@
+#include "child_process.h"
 #include "file_content.h"
 #include "record_samples.h"
 #include "records/record_file.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <utility>
 
 using namespace obrix::records;
 using namespace obrix::records::testing;
@@ -36,30 +38,15 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 // run as root (whose rights would bypass the permission bits under test); returns the save's
 // result.
 std::string saveAsOrdinaryUser(const fs::path& path, const ClientRecord& record, gid_t group) {
-    int channel[2];
-    if (::pipe(channel) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
+    return inChildProcess([&]() -> std::string {
         const passwd* nobody = ::getpwnam("nobody");
         // Where an in-place save keeps its copy when the record's folder is closed to the user.
         ::setenv("XDG_STATE_HOME", (path.parent_path().parent_path() / "state").c_str(), 1);
         const bool dropped =
             ::geteuid() != 0 || (nobody && ::setgroups(1, &group) == 0 && ::setgid(group) == 0 &&
                                  ::setuid(nobody->pw_uid) == 0);
-        const std::string result = dropped ? writeRecordFile(path, record) : "cannot drop rights";
-        [[maybe_unused]] const ssize_t sent = ::write(channel[1], result.data(), result.size());
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t count; (count = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<std::size_t>(count));
-    ::close(channel[0]);
-    ::waitpid(child, nullptr, 0);
-    return result;
+        return dropped ? writeRecordFile(path, record) : "cannot drop rights";
+    });
 }
 
 class RecordFile : public ::testing::Test {
@@ -113,14 +100,16 @@ TEST_F(RecordFile, PermissionsOfNewAndReplacedFiles) {
     }
 }
 
-TEST_F(RecordFile, SavingThroughALinkReplacesTheLinkedFile) {
-    const fs::path real = folder_ / "real.oci";
-    const fs::path link = folder_ / "link.oci";
-    writeBytes(real, "old");
-    fs::create_symlink("real.oci", link);
-    ASSERT_EQ(writeRecordFile(link, record_), "");
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
-    EXPECT_EQ(contentOf(real), encodeRecord(record_));
+TEST_F(RecordFile, SavingThroughALinkWritesTheLinkedFile) {
+    // Also where the file does not exist yet: the save creates it, the link stays.
+    writeBytes(folder_ / "real.oci", "old");
+    for (const std::string target : {"real.oci", "new.oci"}) {
+        const fs::path link = folder_ / ("to " + target);
+        fs::create_symlink(target, link);
+        ASSERT_EQ(writeRecordFile(link, record_), "") << target;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << target;
+        EXPECT_EQ(contentOf(folder_ / target), encodeRecord(record_)) << target;
+    }
 }
 
 TEST_F(RecordFile, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) {
@@ -133,6 +122,8 @@ TEST_F(RecordFile, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) {
 
     ClientRecord badDate = record_;
     badDate.date = {2026, 2, 30};
+    ClientRecord outsideCodePage = record_;
+    outsideCodePage.identifier = "Łukasz Żółkiewski";
     const struct {
         const char* name;
         fs::path target;
@@ -143,6 +134,8 @@ TEST_F(RecordFile, FailedSaveKeepsThePreviousFileAndLeavesNoTemporary) {
         {"parent is a file", folder_ / "plain.txt" / "good.oci", record_, "Not a directory"},
         {"target is a folder", folder_ / "folder.oci", record_, "Is a directory"},
         {"date that does not exist", good, badDate, "The date of the test is not a valid date"},
+        {"identifier the code page lacks", good, outsideCodePage,
+         "The record holds characters that a record file cannot store"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(writeRecordFile(c.target, c.record), c.error) << c.name;
@@ -249,6 +242,51 @@ TEST_F(RecordFile, PermissionsAsAnOrdinaryUser) {
         EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1)
             << c.name;
         fs::permissions(shared, fs::perms(0755));
+    }
+}
+
+TEST_F(RecordFile, NewRecordInAFolderWithADefaultAclTakesThePermissionsItGives) {
+    // The colleague the list gives rw may save the record: mask rw-, shown in the group bits.
+    ASSERT_EQ(std::system(("setfacl -d -m u:nobody:rw " + folder_.string()).c_str()), 0);
+    const mode_t previousMask = ::umask(022);
+    EXPECT_EQ(writeRecordFile(folder_ / "new.oci", record_), "");
+    ::umask(previousMask);
+    EXPECT_EQ(fs::status(folder_ / "new.oci").permissions(), fs::perms(0660));
+}
+
+TEST_F(RecordFile, InPlaceSaveOfARecordLockedElsewhereReportsItInUse) {
+    // A second hard link makes the save write in place, under the record's lock.
+    const fs::path path = folder_ / "client.oci";
+    writeBytes(path, "old");
+    fs::create_hard_link(path, folder_ / "second.oci");
+    const posix::Fd held(::open(path.c_str(), O_RDONLY));
+    ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
+
+    EXPECT_EQ(inChildProcess([&] { return writeRecordFile(path, record_); }),
+              "Resource temporarily unavailable (the record is in use by another program)");
+    EXPECT_EQ(contentOf(path), "old");
+    EXPECT_EQ(entries(), (std::set<std::string>{"client.oci", "second.oci"}));
+}
+
+TEST_F(RecordFile, CopyOfAnInterruptedSaveIsOfferedOnlyOverADamagedRecord) {
+    const fs::path path = folder_ / "client.oci";
+    const fs::path copy = folder_ / ".client.oci.obrix-backup";
+    const std::string old = encodeRecord(record_);
+    const std::string saved = encodeRecord(exampleRecord()); // shorter than old
+    const std::pair<std::string, bool> cases[] = {
+        {old, false},                                // killed before writing
+        {saved + old.substr(saved.size()), false},   // killed before the cut
+        {saved, false},                              // killed before removing the copy
+        {encodeRecord(exampleRecord({"4"})), false}, // saved since by a colleague
+        {saved.substr(0, 30), true},
+        {"", true}, // cut short or emptied by a crash
+    };
+    for (const auto& [record, offered] : cases) {
+        writeBytes(path, record);
+        writeBytes(copy, old);
+        EXPECT_EQ(findInterruptedSave(path), offered ? std::optional(copy) : std::nullopt)
+            << record;
+        EXPECT_EQ(fs::exists(copy), offered) << record;
     }
 }
 

@@ -36,6 +36,7 @@ public:
         error = QStringLiteral("The printer could not be started.");
         return nullptr;
     }
+    void newPage() override {}
     bool end(QString&) override { return true; }
 };
 

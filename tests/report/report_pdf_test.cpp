@@ -1,11 +1,13 @@
 // The report painted for real: column placement on a printer device, and the print command
 // writing PDF files through QPrinter, read back with pdftotext.
 
+#include "full_disk.h"
 #include "message_box_script.h"
 #include "pdf_print_dialog.h"
 #include "report/report_printing.h"
 #include "report/report_renderer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -31,6 +33,17 @@ ReportInput computedRecord() {
         input.rows[row].percentile = QLatin1String(pct[row]) + QStringLiteral(" Percentile");
     }
     return input;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Blanks collapsed: pdftotext does not keep runs of blanks exactly.
@@ -69,20 +82,17 @@ private slots:
         QVERIFY(placed[25].baseline < printer.height());
     }
 
-    // Two copies printed to PDF through the real painter make two one-page files with the
-    // report's text in order.
-    void twoCopiesPrintTwoPdfDocuments() {
+    // Two copies printed to a PDF file go into the file the user picked, one page each; a file
+    // beside it that the user did not pick stays as it was.
+    void twoCopiesToAFileAreTwoPagesOfIt() {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (pdftotext.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed; cannot read the PDF back");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString first = dir.filePath(QStringLiteral("report.pdf"));
-        // The second copy replaces a file that everyone could read.
-        QFile existing(dir.filePath(QStringLiteral("report-2.pdf")));
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        QVERIFY(existing.setPermissions(existing.permissions() | QFile::ReadOther));
-        existing.close();
+        const QString other = dir.filePath(QStringLiteral("report-2.pdf"));
+        writeFile(other, "not this one");
         obrix::testing::MessageBoxScript messages;
         ReportPrinting printing(std::make_unique<PdfDialog>(first, 2),
                                 std::make_unique<PrinterDocument>(), messages);
@@ -91,22 +101,19 @@ private slots:
             printing.print(computedRecord(), QLocale(QLocale::English, QLocale::UnitedKingdom)),
             PrintOutcome::Printed);
         QVERIFY(messages.shown().isEmpty());
-
-        QStringList texts;
-        for (const QString& file : {first, dir.filePath(QStringLiteral("report-2.pdf"))}) {
-            QVERIFY2(QFile::exists(file), qPrintable(file));
-            // A report names a client: others get no access.
-            QCOMPARE(QFile::permissions(file) & (QFile::ReadOther | QFile::WriteOther),
-                     QFile::Permissions());
-            QProcess process;
-            process.start(pdftotext, {file, QStringLiteral("-")});
-            QVERIFY(process.waitForFinished(30000));
-            QCOMPARE(process.exitCode(), 0);
-            texts << QString::fromUtf8(process.readAllStandardOutput());
-        }
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("report-3.pdf"))));
+        QCOMPARE(readFile(other), QByteArray("not this one"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        // A report names a client: others get no access.
+        QCOMPARE(QFile::permissions(first) & (QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+        QProcess process;
+        process.start(pdftotext, {first, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QStringList texts =
+            QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+        QCOMPARE(texts.size(), 3); // two pages and what follows the last page break
         QCOMPARE(texts[1], texts[0]);
-        QCOMPARE(texts[0].count(QLatin1Char('\f')), 1); // one page
 
         const QString text = collapsed(texts[0]);
         qsizetype from = 0;
@@ -130,20 +137,48 @@ private slots:
         }
     }
 
-    // A file that cannot be written fails the first copy: one message, nothing written.
-    void unwritableOutputIsReported() {
+    // A file that cannot be written fails the print with the system's reason: one message, no
+    // file left behind, a file that was there kept whole.
+    void failedWritesLeaveNoPartialReport_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << "missing/report.pdf" << false << "No such file";
+#ifdef Q_OS_UNIX
+        QTest::newRow("full disk, new file") << "report.pdf" << false << "File too large";
+        QTest::newRow("full disk, existing file") << "report.pdf" << true << "File too large";
+        if (QFile::exists(QStringLiteral("/dev/full")))
+            QTest::newRow("/dev/full") << "/dev/full" << false << "No space left on device";
+#endif
+    }
+
+    void failedWritesLeaveNoPartialReport() {
+        QFETCH(QString, name);
+        QFETCH(bool, existing);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString target = dir.filePath(QStringLiteral("missing/folder/report.pdf"));
+        const QString target = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
+        if (existing)
+            writeFile(target, "last week's report");
         obrix::testing::MessageBoxScript messages;
         messages.answerAllWithFirstButton();
         ReportPrinting printing(std::make_unique<PdfDialog>(target, 2),
                                 std::make_unique<PrinterDocument>(), messages);
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-        QCOMPARE(printing.print(computedRecord()), PrintOutcome::Failed);
+        PrintOutcome outcome;
+        {
+#ifdef Q_OS_UNIX
+            obrix::testing::FileSizeLimit fullDisk(4096);
+#endif
+            outcome = printing.print(computedRecord());
+        }
+        QCOMPARE(outcome, PrintOutcome::Failed);
         QCOMPARE(messages.shown().size(), 1);
-        QVERIFY(messages.shown()[0].text.endsWith(
-            QStringLiteral("following error\r\nThe printer could not be started.")));
-        QVERIFY(!QFile::exists(target));
+        QVERIFY2(messages.shown()[0].text.contains(reason), qPrintable(messages.shown()[0].text));
+        if (!name.startsWith(QLatin1Char('/'))) {
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), int(existing));
+            if (existing)
+                QCOMPARE(readFile(target), QByteArray("last week's report"));
+        }
     }
 };
 

@@ -53,6 +53,12 @@ public:
         painter.begin(&image);
         return &painter;
     }
+    void newPage() override {
+        painter.end();
+        pages << image;
+        image.fill(Qt::white);
+        painter.begin(&image);
+    }
     bool end(QString& error) override {
         ++ends;
         painter.end();
@@ -184,21 +190,20 @@ private slots:
                 QImage(h.document->pages[0].size(), h.document->pages[0].format()));
     }
 
-    // Printing to a file: each copy gets a file of its own instead of overwriting the last one,
-    // and the printer keeps the file the user chose.
-    void copiesToAFileGetFilesOfTheirOwn() {
+    // Printing to a file: the copies are pages of the one file the user chose.
+    void copiesToAFileArePagesOfIt() {
         Harness h({Outcome::Accepted, 3, {}});
         h.dialog->fileName = QStringLiteral("/home/u/report.pdf");
         QCOMPARE(h.printing.print(someRecord()), PrintOutcome::Printed);
-        QCOMPARE(h.document->fileNames, (QStringList{"/home/u/report.pdf", "/home/u/report-2.pdf",
-                                                     "/home/u/report-3.pdf"}));
-        QCOMPARE(h.printing.printer().outputFileName(), QStringLiteral("/home/u/report.pdf"));
+        QCOMPARE(h.document->fileNames, QStringList{"/home/u/report.pdf"});
+        QCOMPARE(h.document->pages.size(), 3);
+        QCOMPARE(h.document->pages[2], h.document->pages[0]);
     }
 
     void settingsAreRestoredAfterAFailure() {
         Harness h({Outcome::Accepted, 4, {}});
         h.dialog->fileName = QStringLiteral("/home/u/report.pdf");
-        h.document->failBeginAt = 3;
+        h.document->failEndAt = 1;
         QCOMPARE(h.printing.print(someRecord()), PrintOutcome::Failed);
         QCOMPARE(h.printing.printer().outputFileName(), QStringLiteral("/home/u/report.pdf"));
         QCOMPARE(h.printing.printer().copyCount(), 4);
@@ -223,26 +228,6 @@ private slots:
         QCOMPARE(h.printing.printer().printerName(), first->printerName());
         QCOMPARE(h.dialog->shown, 2);
         QCOMPARE(h.document->ends, 2);
-    }
-
-    void copyFileNames_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<int>("copy");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("first copy keeps the name") << "/tmp/r.pdf" << 1 << "/tmp/r.pdf";
-        QTest::newRow("second copy") << "/tmp/r.pdf" << 2 << "/tmp/r-2.pdf";
-        QTest::newRow("double suffix") << "/tmp/a.tar.pdf" << 12 << "/tmp/a.tar-12.pdf";
-        QTest::newRow("no suffix, dotted folder")
-            << "/tmp/v1.2/report" << 3 << "/tmp/v1.2/report-3";
-        QTest::newRow("relative name") << "report.pdf" << 2 << "report-2.pdf";
-        QTest::newRow("no file") << "" << 2 << "";
-    }
-
-    void copyFileNames() {
-        QFETCH(QString, chosen);
-        QFETCH(int, copy);
-        QFETCH(QString, expected);
-        QCOMPARE(copyOutputFileName(chosen, copy), expected);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 using obrix::ui::frmMain;
 using obrix::ui::testing::pressKey;
@@ -36,6 +37,8 @@ private slots:
     void contextMenuPasteIsNotFiltered();
     void pickingFromTheListIsNotFiltered();
     void lengthIsNotLimited();
+    void wheelChangesOnlyTheFocusedBox_data();
+    void wheelChangesOnlyTheFocusedBox();
     void menuShortcutsWinOverTextBoxes_data();
     void menuShortcutsWinOverTextBoxes();
     void everyMenuShortcutRunsItsCommand_data();
@@ -231,6 +234,36 @@ void ItemEntryTest::lengthIsNotLimited() {
     const QString longText(40000, QLatin1Char('1'));
     fixture.window->Combo18->setEditText(longText);
     QCOMPARE(fixture.window->Combo18->currentText().size(), longText.size());
+}
+
+// Scrolling the window past an item box must not change its rating; the box with the focus
+// steps through its list as usual.
+void ItemEntryTest::wheelChangesOnlyTheFocusedBox_data() {
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("without the focus") << false << "2";
+    QTest::newRow("with the focus") << true << "3";
+}
+
+void ItemEntryTest::wheelChangesOnlyTheFocusedBox() {
+    QFETCH(bool, focused);
+    QFETCH(QString, expected);
+    WindowFixture fixture;
+    QVERIFY(fixture.showActive());
+    QComboBox* box = fixture.window->Combo5;
+    box->setCurrentIndex(2);
+    QWidget* focus = focused ? static_cast<QWidget*>(box) : fixture.window->Combo1;
+    focus->setFocus();
+    QTRY_VERIFY(focus->hasFocus());
+    for (QWidget* target : {static_cast<QWidget*>(box), static_cast<QWidget*>(box->lineEdit())}) {
+        const QPointF centre = QRectF(target->rect()).center();
+        QWheelEvent down(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &down);
+        if (focused)
+            break;
+    }
+    QCOMPARE(box->currentText(), expected);
 }
 
 // Ctrl+A (Save As) and Ctrl+X (Exit) are menu shortcuts everywhere in the window; text boxes

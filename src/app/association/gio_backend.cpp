@@ -6,6 +6,8 @@
 
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
+#include <glib/gstdio.h>
+#include <unistd.h>
 
 #include <string_view>
 
@@ -40,6 +42,37 @@ std::string execArgument(std::string_view program) {
         quoted += c;
     }
     return quoted + '"';
+}
+
+// Whether a path can stand in a desktop entry's Exec line as it is: it holds none of the
+// characters the Desktop Entry format wants quoted, nor a field code's "%". xdg-open's generic
+// mode (any desktop without GNOME or KDE, a window manager alone) splits the Exec line at blanks
+// and takes quotes and backslashes as part of the words, so only such a path starts there.
+bool plainExecWord(std::string_view path) {
+    return !path.empty() &&
+           path.find_first_of(" \t\n\"'\\><~|&;$*?#()`%") == std::string_view::npos;
+}
+
+// The program as the Exec line names it: its own path when that is plain; else a symbolic
+// link to it, ~/.local/share/obrix/Obrix (in the XDG data folder), whose path is plain and
+// which every opener follows. "" when neither is plain, or the link's place holds something
+// else (never replaced).
+std::string launchPath(const std::string& program) {
+    if (plainExecWord(program))
+        return program;
+    const std::string link = userDataPath("obrix", "Obrix");
+    if (!plainExecWord(link))
+        return {};
+    g_autofree char* target = g_file_read_link(link.c_str(), nullptr);
+    if (target && program == target)
+        return link;
+    if (!target && g_file_test(link.c_str(), G_FILE_TEST_EXISTS))
+        return {};
+    g_autofree char* folder = g_path_get_dirname(link.c_str());
+    g_mkdir_with_parents(folder, 0700);
+    if (target)
+        g_unlink(link.c_str()); // a link to where the program was before it moved
+    return symlink(program.c_str(), link.c_str()) == 0 ? link : std::string();
 }
 
 // Full path of the executable file an application starts; "" when it is not one. TryExec names
@@ -82,10 +115,14 @@ GAppInfo* desktopEntryFor(const FileTypeRegistration& registration, bool& wrote)
     g_autoptr(GKeyFile) entry = g_key_file_new();
     const char* group = G_KEY_FILE_DESKTOP_GROUP;
     const std::string name(registration.description);
-    // GIO checks the first word of Exec before it undoes doubled % signs: a program whose path
-    // holds one is started through env. TryExec names it plainly for every lookup.
+    // TryExec names the program plainly for every lookup. Without a plain path to it, the Exec
+    // line quotes it, which GIO starts (and xdg-open's generic mode cannot); GIO checks the
+    // first word of Exec before it undoes doubled % signs, so a path holding one goes via env.
+    const std::string launch = launchPath(registration.program);
     const bool percent = registration.program.find('%') != std::string::npos;
-    const std::string exec = (percent ? "env " : "") + execArgument(registration.program) + " %f";
+    const std::string exec =
+        launch.empty() ? (percent ? "env " : "") + execArgument(registration.program) + " %f"
+                       : launch + " %f";
     const char* mimeTypes[] = {kRecordMimeType, nullptr};
     const char* categories[] = {"Science", "MedicalSoftware", nullptr};
     g_key_file_set_string(entry, group, G_KEY_FILE_DESKTOP_KEY_TYPE, "Application");

@@ -38,6 +38,11 @@ namespace {
 // The new file could not be given what the record has; it must be written in place.
 constexpr int kWriteInPlace = -1;
 
+// How long an in-place save waits for a lock another program holds on the record before it
+// reports the record as in use: briefly, since the window waits with it.
+constexpr int kLockAttempts = 40;
+constexpr useconds_t kLockPause = 50'000; // 40 x 50 ms: two seconds
+
 bool refusedByRights(int error) {
     return error == EACCES || error == EPERM;
 }
@@ -134,15 +139,30 @@ int takeIdentity(int file, const struct stat& record, const fs::path& path) {
     return ::fchmod(file, record.st_mode & 07777) == 0 ? 0 : errno;
 }
 
+// In a folder with a default access control list, a new file's permissions come from that list
+// and the mode it is created with; the umask does not apply.
+bool hasDefaultAcl(int folder) {
+    return ::fgetxattr(folder, "system.posix_acl_default", nullptr, 0) > 0;
+}
+
+// The mode a new record is created with: private while written, or, where the folder's default
+// access control list decides, owner and group (and never others) as that list allows.
+mode_t creationMode(bool folderDecides) {
+    return folderDecides ? 0660 : 0600;
+}
+
 // The new contents on the disk, with the record's identity (or a new record's mode). The mode
 // comes last, just before the rename, so that a save killed while syncing leaves a private file.
-int fill(int file, std::string_view bytes, const struct stat* record, const fs::path& path) {
+int fill(int file, std::string_view bytes, const struct stat* record, const fs::path& path,
+         bool folderDecides) {
     if (const int error = posix::writeAllAt(file, bytes, 0))
         return error;
     if (::fsync(file) != 0)
         return errno;
     if (record)
         return takeIdentity(file, *record, path);
+    if (folderDecides)
+        return 0;
     // A new record: owner and group as the umask allows, never others.
     return ::fchmod(file, 0660 & ~currentUmask()) == 0 ? 0 : errno;
 }
@@ -153,16 +173,30 @@ save_copy::Place copyPlace(const fs::path& path, int recordFolder, Fd& temporary
                            std::string& temporaryName, int& error) {
     save_copy::Place place = save_copy::beside(path, Fd(::fcntl(recordFolder, F_DUPFD_CLOEXEC, 0)));
     temporary = posix::createLockedTemporary(place.folder.get(), place.temporaryPrefix,
-                                             temporaryName, error);
+                                             temporaryName, 0600, error);
     if (temporary.valid() || !(refusedByRights(error) || error == EROFS))
         return place;
     save_copy::Place user = save_copy::inUserFolder(path, true);
     if (!user.folder.valid())
         return place;
     posix::removeStaleTemporaries(user.folder.get(), user.temporaryPrefix);
-    temporary =
-        posix::createLockedTemporary(user.folder.get(), user.temporaryPrefix, temporaryName, error);
+    temporary = posix::createLockedTemporary(user.folder.get(), user.temporaryPrefix, temporaryName,
+                                             0600, error);
     return user;
+}
+
+// One in-place save at a time (two windows): another's cut must not fall after these bytes.
+// A lock that another program keeps is waited for only briefly; 0 or the errno value.
+int lockForWriting(int record) {
+    for (int attempt = 1;; ++attempt) {
+        if (::flock(record, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK || attempt == kLockAttempts)
+            return errno;
+        ::usleep(kLockPause);
+    }
 }
 
 // Writes the record's own file: all its names, its owner and its attributes stay.
@@ -171,10 +205,9 @@ std::string writeInPlace(int folder, const fs::path& path, std::string_view byte
         ::openat(folder, path.filename().c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (!record.valid())
         return describe(errno);
-    // One in-place save at a time (two windows): another's cut must not fall after these bytes.
-    while (::flock(record.get(), LOCK_EX) != 0)
-        if (errno != EINTR)
-            return describe(errno);
+    if (const int error = lockForWriting(record.get()))
+        return error == EWOULDBLOCK ? describe(error) + " (the record is in use by another program)"
+                                    : describe(error);
 
     Fd copy;
     std::string temporary;
@@ -212,39 +245,40 @@ std::string writeInPlace(int folder, const fs::path& path, std::string_view byte
 
 } // namespace
 
-std::string replaceFileContents(const fs::path& path, std::string_view bytes) {
+SaveResult replaceFileContents(const fs::path& path, std::string_view bytes) {
     const fs::path folderPath = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const Fd folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
-        return describe(errno);
+        return {describe(errno)};
     const std::string name = path.filename().string();
     struct stat record {};
     const bool exists = ::fstatat(folder.get(), name.c_str(), &record, 0) == 0;
     if (!exists && errno != ENOENT)
-        return describe(errno);
+        return {describe(errno)};
     // The record's own protection holds even where its folder would let a rename replace it.
     if (exists && ::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
-        return describe(errno);
+        return {describe(errno)};
 
     const save_copy::Place place = save_copy::beside(path, Fd());
     posix::removeStaleTemporaries(folder.get(), place.temporaryPrefix);
     if (exists && record.st_nlink > 1)
-        return writeInPlace(folder.get(), path, bytes);
+        return {writeInPlace(folder.get(), path, bytes)};
 
+    const bool folderDecides = !exists && hasDefaultAcl(folder.get());
     std::string temporary;
     int error = 0;
-    const Fd file =
-        posix::createLockedTemporary(folder.get(), place.temporaryPrefix, temporary, error);
+    const Fd file = posix::createLockedTemporary(folder.get(), place.temporaryPrefix, temporary,
+                                                 creationMode(folderDecides), error);
     if (!file.valid())
-        return exists && (refusedByRights(error) || error == EROFS)
-                   ? writeInPlace(folder.get(), path, bytes)
-                   : describe(error);
-    error = fill(file.get(), bytes, exists ? &record : nullptr, path);
+        return {exists && (refusedByRights(error) || error == EROFS)
+                    ? writeInPlace(folder.get(), path, bytes)
+                    : describe(error)};
+    error = fill(file.get(), bytes, exists ? &record : nullptr, path, folderDecides);
     if (!error && ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0)
         error = refusedByRights(errno) && exists ? kWriteInPlace : errno;
     if (error) {
         ::unlinkat(folder.get(), temporary.c_str(), 0);
-        return error == kWriteInPlace ? writeInPlace(folder.get(), path, bytes) : describe(error);
+        return {error == kWriteInPlace ? writeInPlace(folder.get(), path, bytes) : describe(error)};
     }
     // Now the record itself: readers wait for a locked record (an in-place save under way).
     ::flock(file.get(), LOCK_UN);
@@ -252,8 +286,9 @@ std::string replaceFileContents(const fs::path& path, std::string_view bytes) {
     Fd leftover;
     if (posix::openUnlocked(folder.get(), place.copyName, leftover))
         ::unlinkat(folder.get(), place.copyName.c_str(), 0);
+    // The record holds the new contents now, whatever the folder's sync says.
     error = posix::syncFolder(folder.get());
-    return error ? describe(error) : std::string();
+    return {std::string(), error ? describe(error) : std::string()};
 }
 
 } // namespace obrix::records

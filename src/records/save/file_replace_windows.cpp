@@ -37,7 +37,7 @@ std::string writeDurably(const wchar_t* path, std::string_view bytes) {
 
 } // namespace
 
-std::string replaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
+SaveResult replaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : L".";
     wchar_t temporary[MAX_PATH];
     if (!GetTempFileNameW(folder.c_str(), L"obx", 0, temporary)) {
@@ -46,7 +46,7 @@ std::string replaceFileContents(const std::filesystem::path& path, std::string_v
         const DWORD error = GetLastError();
         const bool folderMissing = error == ERROR_DIRECTORY &&
                                    GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES;
-        return describe(folderMissing ? ERROR_PATH_NOT_FOUND : error);
+        return {describe(folderMissing ? ERROR_PATH_NOT_FOUND : error)};
     }
     std::string failure = writeDurably(temporary, bytes);
     if (failure.empty()) {
@@ -59,7 +59,7 @@ std::string replaceFileContents(const std::filesystem::path& path, std::string_v
     }
     if (!failure.empty())
         DeleteFileW(temporary);
-    return failure;
+    return {failure};
 }
 
 } // namespace obrix::records

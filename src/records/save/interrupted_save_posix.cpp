@@ -1,5 +1,7 @@
 #include "records/save/file_replace.h"
 
+#include "records/record_format.h"
+
 #include "records/save/save_copy.h"
 
 #include <fcntl.h>
@@ -19,12 +21,16 @@ std::optional<fs::path> interruptedSaveCopy(const fs::path& path) {
         Fd copy;
         if (!place.folder.valid() || !posix::openUnlocked(place.folder.get(), place.copyName, copy))
             continue;
-        // A save killed after writing the whole record leaves a copy of nothing worth offering.
+        // The copy is offered only while the record is damaged. An in-place save writes the new
+        // bytes first and cuts after, so one killed at any moment leaves a record that reads
+        // whole: the old one, or the new one perhaps followed by the old one's tail (which reading
+        // ignores). A record that reads whole may also have been saved since, by anyone, through a
+        // rename or in place: putting the copy back would undo that save. Only a record that
+        // cannot be read (the machine went down mid-write) is worth the copy.
         const Fd record(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         std::string recordBytes;
-        std::string copyBytes;
         if (record.valid() && posix::readAll(record.get(), recordBytes) == 0 &&
-            posix::readAll(copy.get(), copyBytes) == 0 && recordBytes == copyBytes) {
+            decodeRecord(recordBytes).ok()) {
             ::unlinkat(place.folder.get(), place.copyName.c_str(), 0);
             continue;
         }

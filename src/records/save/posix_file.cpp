@@ -105,7 +105,8 @@ bool stillNamed(int folder, const std::string& name, int fd) {
 
 } // namespace
 
-Fd createLockedTemporary(int folder, const std::string& prefix, std::string& name, int& error) {
+Fd createLockedTemporary(int folder, const std::string& prefix, std::string& name, mode_t mode,
+                         int& error) {
     static constexpr std::string_view kLetters =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
@@ -117,7 +118,7 @@ Fd createLockedTemporary(int folder, const std::string& prefix, std::string& nam
         for (int letter = 0; letter < 6; ++letter)
             name += kLetters[pick(random)];
         Fd file(::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         0600));
+                         mode));
         if (!file.valid()) {
             error = errno;
             if (error == EEXIST)

@@ -52,10 +52,11 @@ int copyContents(int from, int to);
 // fsync of a folder; file systems that cannot sync folders count as done.
 int syncFolder(int folder);
 
-// A new private (0600) file named prefix + six random characters in folder, held under an
-// exclusive lock for as long as the descriptor stays open. Sets name; an invalid Fd and error
-// when the folder refuses.
-Fd createLockedTemporary(int folder, const std::string& prefix, std::string& name, int& error);
+// A new file created with mode (0600: private), named prefix + six random characters in folder,
+// held under an exclusive lock for as long as the descriptor stays open. Sets name; an invalid
+// Fd and error when the folder refuses.
+Fd createLockedTemporary(int folder, const std::string& prefix, std::string& name, mode_t mode,
+                         int& error);
 
 // Removes this user's files in folder whose names start with prefix and that no process holds
 // locked: temporary files left by a save that was killed.

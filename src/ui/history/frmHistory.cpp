@@ -167,6 +167,7 @@ void frmHistory::createControls() {
     cmdExportPng = button(this, "cmdExportPng", QStringLiteral("Export Chart as &PNG..."));
     cmdExportPdf = button(this, "cmdExportPdf", QStringLiteral("Export Chart as P&DF..."));
     cmdExportCsv = button(this, "cmdExportCsv", QStringLiteral("Export Table as C&SV..."));
+    cmdExportFhir = button(this, "cmdExportFhir", QStringLiteral("Export as F&HIR..."));
     cmdPrintReport = button(this, "cmdPrintReport", QStringLiteral("Print Progress Rep&ort..."));
     cmdClose = button(this, "cmdClose", QStringLiteral("&Close"));
 
@@ -179,8 +180,8 @@ void frmHistory::createControls() {
     tableRow->addWidget(tblHistory, 3);
     tableRow->addWidget(chartSubscales, 2);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* each :
-         {cmdFolder, cmdReadAgain, cmdExportPng, cmdExportPdf, cmdExportCsv, cmdPrintReport})
+    for (QPushButton* each : {cmdFolder, cmdReadAgain, cmdExportPng, cmdExportPdf, cmdExportCsv,
+                              cmdExportFhir, cmdPrintReport})
         buttons->addWidget(each);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
@@ -199,7 +200,8 @@ void frmHistory::createControls() {
     QWidget::setTabOrder(cmdReadAgain, cmdExportPng);
     QWidget::setTabOrder(cmdExportPng, cmdExportPdf);
     QWidget::setTabOrder(cmdExportPdf, cmdExportCsv);
-    QWidget::setTabOrder(cmdExportCsv, cmdPrintReport);
+    QWidget::setTabOrder(cmdExportCsv, cmdExportFhir);
+    QWidget::setTabOrder(cmdExportFhir, cmdPrintReport);
     QWidget::setTabOrder(cmdPrintReport, cmdClose);
     QWidget::setTabOrder(cmdClose, tblHistory);
     QWidget::setTabOrder(tblHistory, chartTotal);
@@ -213,6 +215,7 @@ void frmHistory::createControls() {
     connect(cmdExportPng, &QPushButton::clicked, this, &frmHistory::cmdExportPng_Click);
     connect(cmdExportPdf, &QPushButton::clicked, this, &frmHistory::cmdExportPdf_Click);
     connect(cmdExportCsv, &QPushButton::clicked, this, &frmHistory::cmdExportCsv_Click);
+    connect(cmdExportFhir, &QPushButton::clicked, this, &frmHistory::cmdExportFhir_Click);
     connect(cmdPrintReport, &QPushButton::clicked, this, &frmHistory::cmdPrintReport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
@@ -303,8 +306,8 @@ void frmHistory::startReading() {
 }
 
 void frmHistory::setCommandsEnabled(bool enabled) {
-    for (QPushButton* command :
-         {cmdFolder, cmdReadAgain, cmdExportPng, cmdExportPdf, cmdExportCsv, cmdPrintReport})
+    for (QPushButton* command : {cmdFolder, cmdReadAgain, cmdExportPng, cmdExportPdf, cmdExportCsv,
+                                 cmdExportFhir, cmdPrintReport})
         command->setEnabled(enabled);
 }
 
@@ -364,6 +367,7 @@ void frmHistory::showHistory(history::History read) {
     cmdExportPng->setEnabled(any);
     cmdExportPdf->setEnabled(any);
     cmdExportCsv->setEnabled(any);
+    cmdExportFhir->setEnabled(any);
     cmdPrintReport->setEnabled(any);
 }
 
@@ -420,6 +424,16 @@ void frmHistory::cmdExportCsv_Click() {
         reportFailure(services_.messages, QStringLiteral("The table could not be exported."),
                       exportBytes(path, historyCsv(administrations_, readGroup_,
                                                    QLocale().decimalPoint().toStdString())));
+}
+
+void frmHistory::cmdExportFhir_Click() {
+    const QString path = exportName(services_, QStringLiteral("Export as FHIR"),
+                                    QStringLiteral("FHIR JSON files (*.json)"),
+                                    QStringLiteral("json"), folder_, identifier_);
+    if (!path.isEmpty())
+        reportFailure(services_.messages,
+                      QStringLiteral("The administrations could not be exported."),
+                      exportBytes(path, historyFhir(administrations_, readGroup_)));
 }
 
 void frmHistory::cmdPrintReport_Click() {

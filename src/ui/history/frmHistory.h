@@ -6,8 +6,8 @@
 // and shows them as three charts (the Total, the OCD and Hoarding Disorder scales, the subscales)
 // and a table; files that could not be read or scored are listed with their reason, and the
 // figures the cut-offs and change markers rest on with their sources. The charts export as PNG
-// and PDF, the table as CSV; the progress report prints or saves as PDF through the printer
-// dialog.
+// and PDF, the table as CSV, the administrations as a FHIR Bundle; the progress report prints
+// or saves as PDF through the printer dialog.
 
 #include "history/client_history.h"
 #include "scoring/calculation.h"
@@ -78,6 +78,7 @@ public:
     QPushButton* cmdExportPng = nullptr;
     QPushButton* cmdExportPdf = nullptr;
     QPushButton* cmdExportCsv = nullptr;
+    QPushButton* cmdExportFhir = nullptr;
     QPushButton* cmdPrintReport = nullptr;
     QPushButton* cmdClose = nullptr;
 
@@ -90,6 +91,7 @@ public slots:
     void cmdExportPng_Click();
     void cmdExportPdf_Click();
     void cmdExportCsv_Click();
+    void cmdExportFhir_Click();
     void cmdPrintReport_Click();
 
 protected:

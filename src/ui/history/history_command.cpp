@@ -16,6 +16,23 @@ HistoryCommand::HistoryCommand(frmMain& window, const records::RecordCommands& r
     , services_(services) {}
 
 void HistoryCommand::open() {
+    frmHistory& history = window();
+    const QString& file = records_.recordFile();
+    if (file.isEmpty()) {
+        // No file of its own yet: the folder chosen earlier, or one the user picks now.
+        history.showClient(main_.txtName->text(), history.folder());
+        if (history.folder().isEmpty())
+            history.cmdFolder_Click();
+        return;
+    }
+    history.showClient(main_.txtName->text(), QFileInfo(file).absolutePath());
+}
+
+void HistoryCommand::showClient(const QString& identifier, const QString& folder) {
+    window().showClient(identifier, folder);
+}
+
+frmHistory& HistoryCommand::window() {
     if (!history_) {
         history_ = new frmHistory(
             services_,
@@ -29,15 +46,7 @@ void HistoryCommand::open() {
     window->show();
     window->raise();
     window->activateWindow();
-    const QString& file = records_.recordFile();
-    if (file.isEmpty()) {
-        // No file of its own yet: the folder chosen earlier, or one the user picks now.
-        history_->showClient(main_.txtName->text(), history_->folder());
-        if (history_->folder().isEmpty())
-            history_->cmdFolder_Click();
-        return;
-    }
-    history_->showClient(main_.txtName->text(), QFileInfo(file).absolutePath());
+    return *history_;
 }
 
 } // namespace obrix::ui

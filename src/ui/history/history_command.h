@@ -25,8 +25,11 @@ public:
     HistoryCommand& operator=(const HistoryCommand&) = delete;
 
     void open();
+    // Opens the history window on this client's records in this folder.
+    void showClient(const QString& identifier, const QString& folder);
 
 private:
+    frmHistory& window(); // made on first use, and brought to the front
     frmMain& main_;
     const records::RecordCommands& records_;
     services::Services services_;

@@ -1,5 +1,6 @@
 #include "ui/history/history_export.h"
 
+#include "export/fhir_writer.h"
 #include "export/record_writer.h"
 #include "export/text_escaping.h"
 #include "records/utf8_path.h"
@@ -98,6 +99,19 @@ QString exportChartsPdf(const QString& path, const QString& title, QChartView& t
 std::string historyCsv(const std::vector<history::Administration>& administrations,
                        scoring::ComparisonGroup group, const std::string& decimalSeparator) {
     exporting::CsvWriter writer(true, decimalSeparator);
+    std::string out;
+    writer.begin(out);
+    for (const history::Administration& administration : administrations)
+        writer.write(out, exporting::scoredRecord(
+                              administration, group,
+                              exporting::validUtf8(records::utf8String(administration.file))));
+    writer.end(out);
+    return out;
+}
+
+std::string historyFhir(const std::vector<history::Administration>& administrations,
+                        scoring::ComparisonGroup group) {
+    exporting::FhirWriter writer;
     std::string out;
     writer.begin(out);
     for (const history::Administration& administration : administrations)

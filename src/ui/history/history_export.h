@@ -1,8 +1,9 @@
 #pragma once
 
 // Exporting a history: the two charts as one PNG image or one PDF page, the table as CSV with
-// the columns of obrix-score --history --format csv. Each writer returns the system's
-// description of a failure, empty on success; a failed export leaves no partial file behind.
+// the columns of obrix-score --history --format csv, the administrations as a FHIR Bundle. Each
+// writer returns the system's description of a failure, empty on success; a failed export leaves no
+// partial file behind.
 
 #include "history/client_history.h"
 
@@ -23,6 +24,9 @@ QString exportChartsPdf(const QString& path, const QString& title, QChartView& t
 // goes into the numbers.
 std::string historyCsv(const std::vector<history::Administration>& administrations,
                        scoring::ComparisonGroup group, const std::string& decimalSeparator);
+// One FHIR R4 Bundle (JSON) with the administrations, as obrix-score --format fhir writes it.
+std::string historyFhir(const std::vector<history::Administration>& administrations,
+                        scoring::ComparisonGroup group);
 QString exportBytes(const QString& path, const std::string& bytes);
 
 } // namespace obrix::ui

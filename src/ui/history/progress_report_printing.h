@@ -1,7 +1,8 @@
 #pragma once
 
 // Prints the client progress report, or saves it as PDF, through the printer dialog the report
-// command uses. One print job; the copies the dialog asks for are the print system's to make.
+// command uses. One print job; the copies the dialog asks for are the print system's to make. A
+// report printed to a file replaces the file only once it is written whole.
 
 #include "report/print_dialog.h"
 #include "report/report_printer.h"

@@ -87,7 +87,9 @@ protected:
         return folder;
     }
 
-    Start start(const std::string& folder) {
+    // The environment of a start: private XDG folders, the stand-in tools first in PATH, no
+    // desktop named (xdg-open then works in its generic mode).
+    char** environment() const {
         char** env = g_get_environ();
         const std::pair<const char*, std::string> settings[] = {
             {"HOME", at("home")},
@@ -95,10 +97,17 @@ protected:
             {"XDG_CONFIG_HOME", at("config")},
             {"XDG_DATA_DIRS", at("system-data")},
             {"XDG_CONFIG_DIRS", at("system-config")},
-            {"PATH", at("tools") + ":" + g_getenv("PATH")}};
+            {"PATH", at("tools") + ":" + extraPath_ + g_getenv("PATH")}};
         for (const auto& [name, value] : settings)
             env = g_environ_setenv(env, name, value.c_str(), TRUE);
-        env = g_environ_unsetenv(env, "XDG_CURRENT_DESKTOP");
+        for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                 "GNOME_DESKTOP_SESSION_ID", "DISPLAY", "WAYLAND_DISPLAY"})
+            env = g_environ_unsetenv(env, name);
+        return env;
+    }
+
+    Start start(const std::string& folder) {
+        char** env = environment();
         const std::string program = folder + "/Obrix";
         const char* argv[] = {program.c_str(), nullptr};
         g_autofree char* out = nullptr;
@@ -112,6 +121,36 @@ protected:
         std::getline(lines, reported.folder);
         std::getline(lines, reported.associated);
         return reported;
+    }
+
+    // Opens a record with the desktop's opener (xdg-open or gio open) and returns what the
+    // program noted as opened, once it has.
+    std::string openWith(const std::vector<std::string>& opener, const std::string& folder) {
+        const std::string record = at("records/client 1.oci");
+        writeFile(record, "\"Client 1\",#2024-01-02#\r\n");
+        std::vector<const char*> argv;
+        for (const std::string& word : opener)
+            argv.push_back(word.c_str());
+        argv.push_back(record.c_str());
+        argv.push_back(nullptr);
+        // xdg-open asks the desktop's lists only with a display named; none is opened. Were the
+        // entry not found, it would try a browser: none.
+        char** env = g_environ_setenv(environment(), "DISPLAY", ":none", TRUE);
+        env = g_environ_setenv(env, "BROWSER", "false", TRUE);
+        g_autofree char* err = nullptr;
+        int status = 0;
+        const bool ran =
+            g_spawn_sync(nullptr, const_cast<char**>(argv.data()), env,
+                         static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL),
+                         nullptr, nullptr, nullptr, &err, &status, nullptr);
+        g_strfreev(env);
+        EXPECT_TRUE(ran && g_spawn_check_wait_status(status, nullptr)) << opener[0] << ": " << err;
+        const std::string opened = folder + "/opened";
+        for (int wait = 0; wait < 100 && !fs::exists(opened); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string noted = readFile(opened);
+        fs::remove(opened);
+        return noted == record + "\n" ? record : noted;
     }
 
     std::vector<std::string> toolLog() const {
@@ -150,6 +189,7 @@ protected:
     }
 
     std::string root_;
+    std::string extraPath_; // "folder:" when the program is installed in PATH
     std::string realMimeTool_;
     bool hung_ = false;
     const std::set<std::string> bothTools_{"update-desktop-database", "update-mime-database"};
@@ -179,11 +219,37 @@ TEST_P(ProgramFolderNames, FirstStartRegistersAndTheNextFindsItselfAndWritesNoth
     EXPECT_EQ(toolLog().size(), 2u) << "nothing was written, so nothing is refreshed";
     EXPECT_EQ(stamp(at(kEntry)), entry);
     EXPECT_EQ(stamp(at("config/mimeapps.list")), list);
+
+    // Both openers start the program with the record: GIO's and xdg-open's generic mode, which
+    // takes the Exec line's words as they stand.
+    const std::string record = at("records/client 1.oci");
+    EXPECT_EQ(openWith({"gio", "open"}, folder), record);
+    if (g_find_program_in_path("xdg-open") && g_find_program_in_path("mimetype"))
+        EXPECT_EQ(openWith({"xdg-open"}, folder), record);
+    else
+        ADD_FAILURE()
+            << "xdg-open or mimetype is missing: install xdg-utils, libfile-mimeinfo-perl";
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, ProgramFolderNames,
                          ::testing::Values("bin", "My Programs/Obrix 2", "a$b `c` \"d\" 100%f",
                                            "back\\slash;semicolon"));
+
+// The packaged entry names the program by its name in PATH: both openers start it, and the
+// registration writes no entry of its own.
+TEST_F(GioRegistration, ThePackagedEntryStartsTheInstalledProgram) {
+    const std::string folder = install("usr/bin");
+    extraPath_ = folder + ":";
+    writeFile(at("system-data/applications/obrix.desktop"),
+              readFile(OBRIX_PACKAGING_DIR "/obrix.desktop"));
+    writeFile(at(kPackage), readFile(OBRIX_PACKAGING_DIR "/obrix.xml"));
+    refreshMimeDatabase();
+    start(folder);
+    EXPECT_FALSE(fs::exists(at(kEntry)));
+    const std::string record = at("records/client 1.oci");
+    EXPECT_EQ(openWith({"gio", "open"}, folder), record);
+    EXPECT_EQ(openWith({"xdg-open"}, folder), record);
+}
 
 TEST_F(GioRegistration, AnotherDefaultIsReplacedAndTheUsersOtherSettingsStay) {
     writeFile(at("viewer/viewer"), "#!/bin/sh\n", fs::perms::owner_all);

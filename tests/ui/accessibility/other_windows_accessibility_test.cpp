@@ -5,6 +5,8 @@
 #include "recording_url_opener.h"
 
 #include "app/frmSplash.h"
+#include "test_services.h"
+#include "ui/caseload/frmCaseload.h"
 #include "ui/help/frmCredits.h"
 #include "ui/help/frmNote.h"
 #include "ui/help/note_text.h"
@@ -40,7 +42,15 @@ private slots:
     void creditsButtonsWorkThroughTheirAction_data();
     void creditsButtonsWorkThroughTheirAction();
     void splashAnnouncesItselfWithItsCaptions();
+    void caseloadControlsHaveTheirOwnNames();
 };
+
+void OtherWindowsAccessibilityTest::caseloadControlsHaveTheirOwnNames() {
+    obrix::testing::TestServices doubles;
+    obrix::ui::frmCaseload window(doubles.services(), {});
+    const QStringList problems = problemsOf(window);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
 
 void OtherWindowsAccessibilityTest::noteWindow() {
     QPointer<frmNote> note = obrix::ui::showScoringNote();

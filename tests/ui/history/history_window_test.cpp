@@ -1,5 +1,5 @@
 // The history window against a real folder: the Total chart's points are the table's dates and
-// Totals, and the CSV export holds the table's administrations in its order.
+// Totals, and the CSV and FHIR exports hold the table's administrations in its order.
 #include "records/client_record.h"
 #include "records/save/record_save.h"
 #include "test_services.h"
@@ -9,6 +9,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineSeries>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -25,6 +28,7 @@ private slots:
     void init();
     void chartPointsAreTheTablesDatesAndTotals();
     void csvExportHoldsTheTableInOrder();
+    void fhirExportHoldsTheAdministrationsInOrder();
 
 private:
     void write(const QString& name, const char* identifier, records::CalendarDate date,
@@ -76,8 +80,7 @@ void HistoryWindowTest::chartPointsAreTheTablesDatesAndTotals() {
              QStringLiteral("Total raw score"));
     for (int row = 0; row < table->rowCount(); ++row) {
         const auto& administration = window.administrations()[static_cast<std::size_t>(row)];
-        QCOMPARE(cell(row, 1),
-                 QString::fromStdString(administration.file.filename().string()));
+        QCOMPARE(cell(row, 1), QString::fromStdString(administration.file.filename().string()));
         QCOMPARE(total->at(row).x(),
                  static_cast<double>(ui::chartTime(administration.record.date)));
         QCOMPARE(QString::number(total->at(row).y()), cell(row, totalColumn));
@@ -107,6 +110,31 @@ void HistoryWindowTest::csvExportHoldsTheTableInOrder() {
     QVERIFY(rows[2].endsWith(",2,-18,-18,false,15,3,true,false,improved,true\r"));
     QVERIFY(rows[3].endsWith(",3,-36,-18,false,0,0,false,false,improved,true\r"));
     QVERIFY(rows[4].isEmpty());
+}
+
+void HistoryWindowTest::fhirExportHoldsTheAdministrationsInOrder() {
+    testing::TestServices doubles;
+    ui::frmHistory window(doubles.services(), [] { return scoring::ComparisonGroup::Ocd; });
+    readFolder(window);
+    const QString path = folder_->filePath(QStringLiteral("out.json"));
+    doubles.dialogs.answerNext(path);
+    window.cmdExportFhir_Click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonDocument bundle = QJsonDocument::fromJson(file.readAll(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QStringList authored;
+    int observations = 0;
+    for (const QJsonValue entry : bundle[QStringLiteral("entry")].toArray()) {
+        const QJsonObject resource = entry[QStringLiteral("resource")].toObject();
+        if (resource[QStringLiteral("resourceType")] == QStringLiteral("QuestionnaireResponse"))
+            authored.append(resource[QStringLiteral("authored")].toString());
+        observations += resource[QStringLiteral("resourceType")] == QStringLiteral("Observation");
+    }
+    QCOMPARE(authored, QStringList({QStringLiteral("2026-01-10"), QStringLiteral("2026-03-02"),
+                                    QStringLiteral("2026-03-02")}));
+    QCOMPARE(observations, 3 * 9);
 }
 
 QTEST_MAIN(HistoryWindowTest)

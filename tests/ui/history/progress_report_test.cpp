@@ -2,10 +2,12 @@
 // pdftotext: the identifier and page number on every page, the table's header repeated on the
 // pages it continues on, the change markers in the table, and the figures with their sources.
 
+#include "full_disk.h"
 #include "message_box_script.h"
 #include "pdf_print_dialog.h"
 #include "ui/history/progress_report_printing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -77,6 +79,46 @@ private slots:
               "Hoarding Disorder subscale, clinical mean: 9.29 (Quillane et al. (2015))"})
             QVERIFY2(all.contains(QLatin1String(figure)), figure);
     }
+
+#ifdef Q_OS_UNIX
+    // A write that fails is a failed print: one message with the system's reason, and no part
+    // of a report left where the user asked for it.
+    void failedWritesLeaveNoPartialReport_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << "progress.pdf"
+                                   << "File too large";
+        if (QFile::exists(QStringLiteral("/dev/full")))
+            QTest::newRow("/dev/full") << "/dev/full"
+                                       << "No space left on device";
+    }
+
+    void failedWritesLeaveNoPartialReport() {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        scoring::NormalDistributionSource statistics;
+        records::ClientRecord record{"Client 7", {2024, 2, 1}, {}};
+        record.items.fill("2");
+        const std::vector<history::Administration> client{
+            *history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd, statistics)
+                 .administration};
+        QTemporaryDir dir;
+        const QString file = target.startsWith(QLatin1Char('/')) ? target : dir.filePath(target);
+        testing::PdfDialog dialog(file);
+        testing::MessageBoxScript messages;
+        messages.answerAllWithFirstButton();
+        QPrinter printer(QPrinter::HighResolution);
+        report::PrintOutcome outcome;
+        {
+            testing::FileSizeLimit fullDisk(4096);
+            outcome = ui::printProgressReport(dialog, printer, messages, {"Client 7", client});
+        }
+        QCOMPARE(outcome, report::PrintOutcome::Failed);
+        QCOMPARE(messages.shown().size(), 1);
+        QVERIFY2(messages.shown()[0].text.contains(reason), qPrintable(messages.shown()[0].text));
+        QVERIFY(QDir(dir.path()).isEmpty(QDir::Files | QDir::Hidden));
+    }
+#endif
 };
 
 QTEST_MAIN(ProgressReportTest)
