@@ -11,7 +11,8 @@
 #   - Save As through the Windows file dialog writes the record's bytes under a new name; opening
 #     that file again shows it; closing after a change asks whether to save;
 #   - printing without a printer shows the print-failure message;
-#   - the uninstaller removes the program and the registration;
+#   - the uninstaller removes the program and the machine's registration, and keeps another
+#     program the user chose since;
 #   - an install for the current user only (/S /CurrentUser) into a profile whose folder name lies
 #     outside the ANSI code page (Cyrillic letters) goes into its programs folder and writes
 #     nothing outside the profile and HKEY_CURRENT_USER; the first start registers .oci under the
@@ -246,11 +247,12 @@ reopens() {
     # Start Again empties the window, a change that Open asks about first (No: open without
     # saving); the file opened next fills it, and saving it again under another name gives the
     # same bytes.
+    focus_main
     keys alt+a
     keys ctrl+o
-    wait_for 20 obrix_windows 2 || return 1
+    wait_for 20 obrix_windows 2 || { echo "no question before Open"; return 1; }
     copied | grep -q "Data appears to have changed, do you wish to save these changes before opening a new file?" ||
-        return 1
+        { echo "not the question before Open"; return 1; }
     keys alt+n
     # The Open dialog has no title of the program's: Windows calls it "Open", Wine leaves it empty.
     choose_in_dialog "$records/saved copy.oci" "Open" "" &&
@@ -288,10 +290,15 @@ asks_on_closing() {
 check "closing after a change asks whether to save" asks_on_closing
 
 uninstalls() {
-    "$wine" "$program/Uninstall.exe" /S && wait_for 60 uninstalled "$program" &&
-        [ ! -e "$start_menu" ] && saved_registry && registered_nowhere user.reg system.reg
+    # The user has since chosen another program for records: that choice stays.
+    local other='"C:\Tools\Viewer.exe" "%1"'
+    "$wine" reg add 'HKCU\Software\Classes\OCI-R\shell\open\command' /ve /d "$other" /f >/dev/null 2>&1 &&
+        "$wine" "$program/Uninstall.exe" /S && wait_for 60 uninstalled "$program" &&
+        [ ! -e "$start_menu" ] && saved_registry && registered_nowhere system.reg &&
+        [ "$(class_value user.reg 'OCI-R\shell\open\command')" = "$other" ] &&
+        "$wine" reg delete 'HKCU\Software\Classes\OCI-R' /f >/dev/null 2>&1
 }
-check "the uninstaller removes the program and the registration" uninstalls
+check "the uninstaller removes the machine's registration and keeps the user's own choice" uninstalls
 
 # An install for the current user only, by a user whose profile folder has a name outside the
 # ANSI code page (Windows-1252 here): the profile's local application data, where the per-user
