@@ -14,6 +14,8 @@ run_packages=(
     shared-mime-info desktop-file-utils
     # GIO: the file-type association and the saving of record files.
     libglib2.0-dev
+    # CUPS's own answer to a print job, which Qt's printing does not pass on.
+    libcups2-dev
     # The FHIR output of obrix-score and the history window (header-only).
     nlohmann-json3-dev
 )
@@ -29,6 +31,9 @@ test_packages=(
     xdg-utils libfile-mimeinfo-perl
     # dpkg-shlibdeps, which computes the Debian package's dependencies.
     dpkg-dev
+    # The print checks' own print server with PDF queues, driven from the keyboard
+    # (scripts/linux-print-checks.sh, scripts/windows-print-checks.sh).
+    cups-daemon cups-client cups-filters printer-driver-cups-pdf ghostscript xdotool
     # setfacl, for the records saved in a folder with a default access control list.
     acl
 )

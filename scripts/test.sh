@@ -26,6 +26,9 @@ desktop-file-validate "$stage/usr/share/applications/obrix.desktop"
 (cd build && cpack -G DEB -B "$stage/package" >/dev/null)
 bash scripts/check-package-depends.sh "$stage"/package/obrix_*.deb
 
+# Printing from the windows through Qt's print dialog to a CUPS server of the checks' own.
+bash scripts/linux-print-checks.sh build
+
 # The Qt-free parts cross-built for Windows and run under Wine (uses build/bin/obrix-score).
 bash scripts/build-windows.sh build
 # The whole Windows program with Qt, its tests under Wine, its installer and the installed program

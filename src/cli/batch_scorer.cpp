@@ -77,6 +77,9 @@ public:
         , progress_(io.writeError, total,
                     ProgressLine::wanted(total, io.errorIsTerminal, io.outputIsTerminal)) {
         buffer_.reserve(2 * kOutputChunk);
+        // Mostly one record a source: the history then grows without copies of itself.
+        if (options.history)
+            collected_.reserve(total);
     }
 
     BatchSummary run(const std::vector<RecordSource>& sources) {
@@ -206,7 +209,7 @@ private:
     }
 
     void writeHistories() {
-        for (const auto& client : history::groupByClient(std::move(collected_))) {
+        for (const auto& client : history::groupByClient(collected_)) {
             for (const history::Administration& administration : client) {
                 const std::string file = administration.file == kStandardInputPath
                                              ? std::string("-")

@@ -2,11 +2,54 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
-#ifdef Q_OS_WIN
 #include <QPrinterInfo>
+#ifndef Q_OS_WIN
+#include <QComboBox>
+#include <QTabWidget>
 #endif
 
 namespace obrix::report {
+
+namespace {
+
+#ifndef Q_OS_WIN
+// Qt's own dialog on Linux always shows the print range, the page set, reverse order and a tab
+// of colour and duplex settings; the report is one whole page, so the dialog keeps to printer,
+// paper, orientation (Properties) and copies. The dialog shows its parts as it opens, so they
+// are hidden after that.
+class SetupPrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    // A queue removed while the dialog was open: Qt would print to the default printer instead,
+    // without a word, so the choice is checked against the printers there are now.
+    bool chosenPrinterRemoved() const {
+        const auto* printers = findChild<QComboBox*>(QStringLiteral("printers"));
+        return printers && printer()->outputFormat() == QPrinter::NativeFormat &&
+               !QPrinterInfo::availablePrinterNames().contains(printers->currentText());
+    }
+
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (!visible)
+            return;
+        for (const char* name : {"gbPrintRange", "reverse"})
+            if (auto* part = findChild<QWidget*>(QLatin1String(name)))
+                part->hide();
+        if (auto* tabs = findChild<QTabWidget*>(QStringLiteral("tabs")))
+            if (auto* options = tabs->findChild<QWidget*>(QStringLiteral("optionsTab")))
+                tabs->removeTab(tabs->indexOf(options));
+    }
+};
+#else
+class SetupPrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+    bool chosenPrinterRemoved() const { return false; }
+};
+#endif
+
+} // namespace
 
 PrintDialogResult SystemPrintDialog::exec(QPrinter& printer) {
 #ifdef Q_OS_WIN
@@ -16,11 +59,11 @@ PrintDialogResult SystemPrintDialog::exec(QPrinter& printer) {
         return {PrintDialogResult::Outcome::Failed, 0,
                 QStringLiteral("No printers are installed.")};
 #endif
-    QPrintDialog dialog(&printer, parent_);
+    SetupPrintDialog dialog(&printer, parent_);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted)
         return {PrintDialogResult::Outcome::Cancelled, 0, {}};
-    if (!printer.isValid())
+    if (!printer.isValid() || dialog.chosenPrinterRemoved())
         return {PrintDialogResult::Outcome::Failed, 0,
                 QStringLiteral("The chosen printer is not available.")};
     return {PrintDialogResult::Outcome::Accepted, printer.copyCount(), {}};

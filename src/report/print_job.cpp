@@ -1,5 +1,7 @@
 #include "report/print_job.h"
 
+#include "report/print_system_refusal.h"
+
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -64,6 +66,10 @@ bool PrintJob::end(QString& error) {
     if (file_) {
         pdf_.reset();
         return file_->commit(error);
+    }
+    if (const QString refusal = printSystemRefusal(printer_); !refusal.isEmpty()) {
+        error = refusal;
+        return false;
     }
     return true;
 }

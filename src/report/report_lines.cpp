@@ -1,5 +1,7 @@
 #include "report/report_lines.h"
 
+#include "services/date_display.h"
+
 namespace obrix::report {
 
 namespace {
@@ -53,7 +55,7 @@ QList<ReportLine> reportLines(const ReportInput& input, const QLocale& locale) {
     blank(2);
     text(kBodyColumn, QStringLiteral("Client Identifier:") + kTwoBlanks + input.identifier);
     text(kBodyColumn, QStringLiteral("Date of Test:") + kTwoBlanks +
-                          locale.toString(input.date, QLocale::ShortFormat));
+                          locale.toString(input.date, services::dateDisplayFormat(locale)));
     blank(1);
     text(kBodyColumn,
          QStringLiteral("Comparison Group:") + kTwoBlanks + groupName(input.generalPopulation));

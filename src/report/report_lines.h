@@ -43,7 +43,8 @@ inline constexpr int kReportLineCount = 26;
 // "General Population Sample" or "OCD Population Sample".
 QString groupName(bool generalPopulation);
 
-// The 26 lines of one copy. The date is written in the locale's short date form; result texts
+// The 26 lines of one copy. The date is written as the window shows it (the locale's short date
+// form with a four-digit year); result texts
 // are copied unchanged (empty before any computation, hand-edited text as typed).
 QList<ReportLine> reportLines(const ReportInput& input, const QLocale& locale);
 

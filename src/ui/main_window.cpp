@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "ui/changed_flags.h"
+#include "ui/frame_centring.h"
 #include "ui/item_entry_filter.h"
 #include "ui/main_window_accessibility.h"
 #include "ui/main_window_texts.h"
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 
 #include <utility>
@@ -55,7 +55,7 @@ frmMain::frmMain(const services::Services& services,
     resize(kClientSize.width(),
            kClientSize.height() + menuBar()->heightForWidth(kClientSize.width()));
     Form_Load();
-    centreOnScreen();
+    centreByFrame(*this);
 }
 
 frmMain::~frmMain() = default;
@@ -132,25 +132,6 @@ void frmMain::connectHandlers() {
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
     connect(mnuFileHistory, &QAction::triggered, this, &frmMain::mnuFileHistory_Click);
     connect(mnuFileCaseload, &QAction::triggered, this, &frmMain::mnuFileCaseload_Click);
-}
-
-void frmMain::centreOnScreen() {
-    const QScreen* where = screen();
-    if (!where)
-        return;
-    // The outer frame is centred; before the first show its size is the client's.
-    QRect bounds = frameGeometry();
-    bounds.moveCenter(where->availableGeometry().center());
-    move(bounds.topLeft());
-}
-
-void frmMain::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // Once the platform knows the frame, centre again with its true size.
-    if (!centred_) {
-        centred_ = true;
-        centreOnScreen();
-    }
 }
 
 void frmMain::Form_Load() {

@@ -223,7 +223,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
@@ -233,7 +232,6 @@ private:
     void createMenus();
     void setTabOrderOfControls();
     void connectHandlers();
-    void centreOnScreen();
     void run(Command command);
 
     // Validates and scores the 18 item texts and shows the results (or the reason not to).
@@ -246,7 +244,6 @@ private:
     scoring::NormalDistributionSource statistics_;
     std::array<CommandHandler, kCommandCount> commandHandlers_;
     UnloadHandler unloadHandler_;
-    bool centred_ = false;
 };
 
 } // namespace obrix::ui

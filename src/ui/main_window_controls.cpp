@@ -1,8 +1,8 @@
 // Builds the main window's controls at their fixed positions (no layouts: resizing the window
 // leaves every control where it is).
 
+#include "services/date_display.h"
 #include "ui/changed_flags.h"
-#include "ui/date_display.h"
 #include "ui/date_picker.h"
 #include "ui/item_entry_filter.h"
 #include "ui/main_window.h"
@@ -10,6 +10,8 @@
 #include "ui/text_box_style.h"
 #include "ui/twips.h"
 #include "ui/window_fonts.h"
+
+#include <algorithm>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtMath>
 
 namespace obrix::ui {
 
@@ -99,8 +102,8 @@ const std::array<ResultRowPlacement, scoring::kScaleCount> kResultRows{{
      3000, 120, 3195, 4665},
 }};
 
-// The reference note's first line wraps in the stand-in fonts, so its box and frame are one text
-// line taller than drawn (495 and 2655 twips) to keep all three lines in view.
+// The stand-in fonts' lines are taller than the originals', so the reference note's box and its
+// frame are taller than drawn (495 and 2655 twips) to keep both lines of the note in view.
 constexpr int kReferenceNoteHeight = 630;
 constexpr int kReferenceHeight = 2790;
 
@@ -155,6 +158,22 @@ QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, const QRect& 
     return box;
 }
 
+// The note's first line is wider in the stand-in fonts than the box drawn for it, and would put
+// its last word on a line of its own. The box, and the frame around it, grow to the longest line
+// in the box's font (so at any display scale) instead.
+void widenToLongestLine(QGroupBox& frame, QPlainTextEdit& box, const QString& text) {
+    const QFontMetrics metrics(box.font());
+    int longest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int margins = 2 * (qCeil(box.document()->documentMargin()) + box.frameWidth());
+    const int grow = longest + margins + metrics.averageCharWidth() - box.width();
+    if (grow <= 0)
+        return;
+    box.resize(box.width() + grow, box.height());
+    frame.resize(frame.width() + grow, frame.height());
+}
+
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption,
                  const QRect& geometry) {
     auto* widget = place<QGroupBox>(parent, name, geometry);
@@ -186,7 +205,7 @@ void frmMain::createInputControls(QWidget* client) {
                     twipsRect(4080, 1335, 975, 255), Qt::AlignRight);
     DTPicker =
         place<DatePicker>(client, QStringLiteral("DTPicker"), twipsRect(5160, 1260, 1335, 330));
-    DTPicker->setDisplayFormat(dateDisplayFormat());
+    DTPicker->setDisplayFormat(services::dateDisplayFormat());
     trackDataChanged(DTPicker);
 
     auto* itemFilter = new ItemEntryFilter(this);
@@ -298,6 +317,7 @@ void frmMain::createReferenceFrame() {
         connect(option, &QRadioButton::toggled, this, syncTabStops);
     txtReference = multiLineBox(Reference, QStringLiteral("txtReference"),
                                 twipsRect(120, 2040, 3495, kReferenceNoteHeight), text);
+    widenToLongestLine(*Reference, *txtReference, texts::kReferenceNote);
 }
 
 std::array<QComboBox*, scoring::kItemCount> frmMain::itemBoxes() const {

@@ -3,8 +3,9 @@
 # same records (time and peak resident memory), and, when it is built, the caseload window's
 # time to show the whole table. Not part of CTest; run by hand after a build:
 #   bash tests/cli/bench_caseload.sh [build folder, default build] [records] [clients]
-# The defaults are 100,000 records of 5,000 clients. Each command runs twice and the second
-# (warm cache) run counts. TMPDIR=/dev/shm makes creating the files much quicker.
+# The defaults are 100,000 records of 5,000 clients. Each command runs once to warm the cache and
+# then three times; the medians count (a shared machine's slow spells touch single runs).
+# TMPDIR=/dev/shm makes creating the files much quicker.
 set -euo pipefail
 export LC_ALL=C
 
@@ -12,7 +13,7 @@ build=${1:-build}
 count=${2:-100000}
 clients=${3:-5000}
 program=$(realpath "$build/bin/obrix-score")
-window_benchmark="$build/bin/caseload_window_benchmark"
+window_benchmark=$(realpath -m "$build/bin/caseload_window_benchmark")
 [[ -x $program ]] || { echo "no $program: build the obrix-score target first" >&2; exit 1; }
 [[ -x /usr/bin/time ]] || { echo "needs GNU time (apt-get install time)" >&2; exit 1; }
 
@@ -36,11 +37,19 @@ awk -v dir="$work/records" -v n="$count" -v c="$clients" 'BEGIN {
     }
 }'
 
-# "wall cpu peak-MB" of the command's second run.
+median() { sort -n | sed -n 2p; }
+
+# "wall cpu peak-MB" of the command: the medians of three runs after a warm-up run.
 measure() {
     "$@" > /dev/null
-    /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" > /dev/null || true
-    awk '{ printf "%.3f %.3f %.1f\n", $1, $2 + $3, $4 / 1024 }' "$work/time"
+    for run in 1 2 3; do
+        /usr/bin/time -f '%e %U %S %M' -o "$work/time" "$@" > /dev/null || true
+        cat "$work/time"
+    done > "$work/times"
+    printf '%s %s %s\n' \
+        "$(awk '{ printf "%.3f\n", $1 }' "$work/times" | median)" \
+        "$(awk '{ printf "%.3f\n", $2 + $3 }' "$work/times" | median)" \
+        "$(awk '{ printf "%.1f\n", $4 / 1024 }' "$work/times" | median)"
 }
 
 cd "$work/records"
@@ -55,8 +64,11 @@ echo "caseload / csv: wall $(ratio "$cl_wall" "$csv_wall"), cpu $(ratio "$cl_cpu
     "(at most 1.2); caseload peak $cl_mb MB (under 150)"
 
 if [[ -x $window_benchmark ]]; then
-    QT_QPA_PLATFORM=offscreen "$window_benchmark" "$work/records" > /dev/null
-    read -r win_wall longest_pause < <(QT_QPA_PLATFORM=offscreen "$window_benchmark" "$work/records")
+    window() { QT_QPA_PLATFORM=offscreen "$window_benchmark" "$work/records" 2>/dev/null; }
+    window > /dev/null
+    for run in 1 2 3; do window; done > "$work/window"
+    win_wall=$(cut -d' ' -f1 "$work/window" | median)
+    longest_pause=$(cut -d' ' -f2 "$work/window" | sort -n | tail -1)
     echo "caseload window: whole table shown after $win_wall s ($(ratio "$win_wall" "$cl_wall") x" \
         "the command line's, at most 2); longest pause of its event loop $longest_pause ms"
 else

@@ -133,7 +133,7 @@ private slots:
         QTest::newRow("OCD sample, US date")
             << ocd << QLocale(QLocale::English, QLocale::UnitedStates)
             << QStringList{"Client Identifier:  Client 042",
-                           "Date of Test:  3/9/24",
+                           "Date of Test:  3/9/2024",
                            "Comparison Group:  OCD Population Sample",
                            "Washing:  Score = 6,  Z Score = 1.44,  92.45 Percentile",
                            "Hoarding:  Score = 6,  Z Score = 0.6,  72.42 Percentile",
@@ -164,7 +164,7 @@ private slots:
         QTest::newRow("German locale")
             << decimalComma << QLocale(QLocale::German, QLocale::Germany)
             << QStringList{"Client Identifier:  Client 042",
-                           "Date of Test:  09.03.24",
+                           "Date of Test:  09.03.2024",
                            "Comparison Group:  General Population Sample",
                            "Washing:  Score = 6,  Z Score = 1,44,  92,45 Percentile",
                            "Hoarding:  Score = 6,  Z Score = 0.6,  72.42 Percentile",

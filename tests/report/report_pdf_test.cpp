@@ -7,13 +7,17 @@
 #include "report/report_printing.h"
 #include "report/report_renderer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace obrix::report;
 using obrix::testing::PdfDialog;
@@ -179,6 +183,31 @@ private slots:
             if (existing)
                 QCOMPARE(readFile(target), QByteArray("last week's report"));
         }
+    }
+
+    // The system dialog, its options opened, offers no page range, page set, reverse order or
+    // tab of further options: the report is one whole page.
+    void systemDialogOffersNoPageChoices() {
+        QPrinter printer;
+        SystemPrintDialog dialog;
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            QVERIFY(shown);
+            for (auto* button : shown->findChildren<QAbstractButton*>())
+                if (button->text().startsWith(QStringLiteral("&Options")))
+                    button->click();
+            for (auto* button : shown->findChildren<QAbstractButton*>())
+                if (button->isVisible())
+                    offered << button->text();
+            for (auto* tabs : shown->findChildren<QTabWidget*>())
+                for (int tab = 0; tab < tabs->count(); ++tab)
+                    offered << tabs->tabText(tab);
+            QMetaObject::invokeMethod(shown, "reject", Qt::QueuedConnection);
+        });
+        QCOMPARE(dialog.exec(printer).outcome, PrintDialogResult::Outcome::Cancelled);
+        for (const char* part : {"Print all", "Pages from", "Pages", "Reverse", "Options"})
+            QVERIFY2(!offered.contains(QLatin1String(part)), part);
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "main_window_fixture.h"
 #include "ui/accessibility/accessible_names.h"
-#include "ui/date_display.h"
+#include "services/date_display.h"
 #include "ui/main_window_texts.h"
 #include "ui/twips.h"
 
@@ -522,9 +522,9 @@ void MainWindowTest::dateFormatsShowFourDigitYears() {
     for (const QLocale& locale : locales) {
         QString expected = locale.dateFormat(QLocale::ShortFormat);
         expected.replace(twoDigitYear, QStringLiteral("yyyy"));
-        QCOMPARE(obrix::ui::dateDisplayFormat(locale), expected);
+        QCOMPARE(obrix::services::dateDisplayFormat(locale), expected);
     }
-    QCOMPARE(obrix::ui::dateDisplayFormat(QLocale(QLocale::English, QLocale::UnitedStates)),
+    QCOMPARE(obrix::services::dateDisplayFormat(QLocale(QLocale::English, QLocale::UnitedStates)),
              QStringLiteral("M/d/yyyy"));
 }
 

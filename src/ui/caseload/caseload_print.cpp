@@ -2,8 +2,8 @@
 
 #include "export/caseload_writer.h"
 #include "report/report_renderer.h"
+#include "services/date_display.h"
 #include "ui/caseload/caseload_table_model.h"
-#include "ui/date_display.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -68,7 +68,7 @@ private:
     }
 
     // Each column as wide as its widest cell or the longest word of its heading, shrunk
-    // together to the page's width; headings wrap onto up to three lines.
+    // together to the page's width; headings wrap onto as many lines as they need.
     void layoutColumns() {
         const QFontMetricsF cell(paperFont(8, true), &device_);
         const QFontMetricsF head(paperFont(7, true), &device_);
@@ -91,7 +91,15 @@ private:
         x_[0] = body_.left();
         for (std::size_t c = 0; c < kCaseloadColumnCount; ++c)
             x_[c + 1] = x_[c] + wanted[c] * scale;
-        headHeight_ = head.lineSpacing() * 3 + 2 * point_;
+        // The heading row as deep as the deepest wrapped heading.
+        for (std::size_t c = 0; c < kCaseloadColumnCount; ++c) {
+            const QRectF box = cellBox(c, 0, 1e6);
+            const QString heading = QString::fromStdString(exporting::caseloadColumns()[c].heading);
+            headHeight_ = std::max(
+                headHeight_,
+                head.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, heading).height());
+        }
+        headHeight_ += 2 * point_;
     }
 
     QRectF cellBox(std::size_t column, double top, double height) const {
@@ -118,7 +126,7 @@ private:
             second, Qt::AlignLeft | Qt::AlignVCenter,
             QStringLiteral("As of %1; overdue after %2 days. %3 client(s), %4 needing attention "
                            "(marked !).")
-                .arg(QLocale().toString(input_.asOf, dateDisplayFormat()))
+                .arg(QLocale().toString(input_.asOf, services::dateDisplayFormat()))
                 .arg(input_.overdueDays)
                 .arg(input_.rows.size())
                 .arg(attention));

@@ -1,7 +1,7 @@
 #include "ui/caseload/caseload_table_model.h"
 
 #include "export/caseload_writer.h"
-#include "ui/date_display.h"
+#include "services/date_display.h"
 
 #include <QColor>
 #include <QDate>
@@ -29,7 +29,8 @@ QString fromUtf8(const std::string& text) {
 }
 
 QString dateText(const records::CalendarDate& date) {
-    return QLocale().toString(QDate(date.year, date.month, date.day), dateDisplayFormat());
+    return QLocale().toString(QDate(date.year, date.month, date.day),
+                              services::dateDisplayFormat());
 }
 
 QVariant sortValue(const CaseloadCell& cell) {

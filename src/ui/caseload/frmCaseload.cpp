@@ -3,11 +3,11 @@
 #include "export/caseload_writer.h"
 #include "records/utf8_path.h"
 #include "report/print_document.h"
+#include "services/date_display.h"
 #include "services/file_dialogs.h"
 #include "services/message_boxes.h"
 #include "ui/caseload/caseload_print.h"
 #include "ui/caseload/caseload_table_model.h"
-#include "ui/date_display.h"
 #include "ui/history/history_export.h"
 #include "ui/window_fonts.h"
 
@@ -44,7 +44,7 @@ namespace {
 constexpr int kProgressUpdateMs = 100;
 // Rows measured when the columns are fitted to their contents: enough to be right, few enough
 // to be quick with thousands of clients.
-constexpr int kRowsMeasured = 300;
+constexpr int kRowsMeasured = 100;
 constexpr int kMostOverdueDays = 3650;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
@@ -67,18 +67,24 @@ QString nativePath(const std::filesystem::path& path) {
     return QDir::toNativeSeparators(QString::fromStdString(records::utf8String(path)));
 }
 
-history::CaseloadRead readInWorker(history::CaseloadRequest request,
-                                   std::shared_ptr<CaseloadReadProgress> progress) {
+records::CalendarDate calendarDate(const QDate& date) {
+    return {date.year(), date.month(), date.day()};
+}
+
+// Reads the folder and makes its rows, both off the window's thread.
+CaseloadReadResult readInWorker(history::CaseloadRequest request, QDate asOf, int overdueDays,
+                                std::shared_ptr<CaseloadReadProgress> progress) {
     request.progress = [progress](std::size_t done, std::size_t total) {
         progress->total = total;
         progress->done = done;
         return !progress->stop;
     };
-    return history::readCaseload(request);
-}
-
-records::CalendarDate calendarDate(const QDate& date) {
-    return {date.year(), date.month(), date.day()};
+    CaseloadReadResult result{history::readCaseload(request), {}, asOf, overdueDays};
+    // Part of a folder would show wrong last administrations: a cancelled read shows no rows.
+    if (result.read.cancelled)
+        result.read.caseload = {};
+    result.rows = result.read.caseload.rows(calendarDate(asOf), overdueDays);
+    return result;
 }
 
 } // namespace
@@ -93,8 +99,7 @@ frmCaseload::frmCaseload(const services::Services& services, OpenHistory openHis
     setFont(windowFont());
     createControls();
     layOutControls();
-    connect(&watcher_, &QFutureWatcher<history::CaseloadRead>::finished, this,
-            &frmCaseload::readDone);
+    connect(&watcher_, &QFutureWatcher<CaseloadReadResult>::finished, this, &frmCaseload::readDone);
     resize(1360, 760);
     showSummary();
 }
@@ -308,7 +313,8 @@ void frmCaseload::startReading() {
     lblSummary->setText(QStringLiteral("Reading %1 ...").arg(QDir::toNativeSeparators(folder_)));
     readProgress_ = std::make_shared<CaseloadReadProgress>();
     progressTimer_->start();
-    watcher_.setFuture(QtConcurrent::run(readInWorker, std::move(request), readProgress_));
+    watcher_.setFuture(QtConcurrent::run(readInWorker, std::move(request), services_.clock.today(),
+                                         spnOverdue->value(), readProgress_));
 }
 
 void frmCaseload::readDone() {
@@ -317,16 +323,19 @@ void frmCaseload::readDone() {
     barProgress->hide();
     cmdCancel->hide();
     setCommandsEnabled(true);
-    read_ = watcher_.future().takeResult();
-    // Part of a folder would show wrong last administrations: a cancelled read shows no rows.
-    if (read_.cancelled)
-        read_.caseload = {};
+    CaseloadReadResult result = watcher_.future().takeResult();
+    read_ = std::move(result.read);
     QStringList leftOut;
     for (const history::LeftOut& each : read_.leftOut)
         leftOut.append(QStringLiteral("%1: %2").arg(nativePath(each.file),
                                                     QString::fromStdString(each.reason)));
     txtLeftOut->setPlainText(leftOut.isEmpty() ? QStringLiteral("None.") : leftOut.join('\n'));
-    showRows();
+    if (result.asOf == services_.clock.today() && result.overdueDays == spnOverdue->value()) {
+        table_->setRows(std::move(result.rows));
+        showSummary();
+    } else {
+        showRows();
+    }
     tblCaseload->resizeColumnsToContents();
     if (cancelHadFocus)
         tblCaseload->setFocus();
@@ -356,14 +365,15 @@ void frmCaseload::showSummary() {
     }
     const auto attention = std::count_if(table_->rows().begin(), table_->rows().end(),
                                          [](const auto& row) { return row.needsAttention(); });
-    QString text = QStringLiteral("%1: %2 client(s) from %3 record file(s), %4 needing attention "
-                                  "(marked !); %5 left out. Days counted to %6.")
-                       .arg(where)
-                       .arg(table_->rowCount())
-                       .arg(read_.filesRead)
-                       .arg(attention)
-                       .arg(read_.leftOut.size())
-                       .arg(QLocale().toString(services_.clock.today(), dateDisplayFormat()));
+    QString text =
+        QStringLiteral("%1: %2 client(s) from %3 record file(s), %4 needing attention "
+                       "(marked !); %5 left out. Days counted to %6.")
+            .arg(where)
+            .arg(table_->rowCount())
+            .arg(read_.filesRead)
+            .arg(attention)
+            .arg(read_.leftOut.size())
+            .arg(QLocale().toString(services_.clock.today(), services::dateDisplayFormat()));
     if (shown_->rowCount() != table_->rowCount())
         text += QStringLiteral(" Showing %1 whose identifier holds \u201c%2\u201d.")
                     .arg(shown_->rowCount())

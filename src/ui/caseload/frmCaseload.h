@@ -13,6 +13,7 @@
 #include "report/print_dialog.h"
 #include "services/services.h"
 
+#include <QDate>
 #include <QFutureWatcher>
 #include <QString>
 #include <QWidget>
@@ -43,6 +44,14 @@ struct CaseloadReadProgress {
     std::atomic<std::size_t> done{0};
     std::atomic<std::size_t> total{0};
     std::atomic<bool> stop{false};
+};
+
+// What the worker hands back: the read, and its rows as of the day and interval it was given.
+struct CaseloadReadResult {
+    history::CaseloadRead read;
+    std::vector<history::CaseloadRow> rows;
+    QDate asOf;
+    int overdueDays = 0;
 };
 
 // NOLINTNEXTLINE(readability-identifier-naming): the program's window naming
@@ -117,7 +126,7 @@ private:
     QString folder_;
     bool readRecursive_ = false;
     history::CaseloadRead read_;
-    QFutureWatcher<history::CaseloadRead> watcher_;
+    QFutureWatcher<CaseloadReadResult> watcher_;
     CaseloadTableModel* table_ = nullptr;
     QSortFilterProxyModel* shown_ = nullptr;
     QTimer* progressTimer_ = nullptr;

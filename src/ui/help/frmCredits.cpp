@@ -108,6 +108,13 @@ frmCredits::frmCredits(QWidget* owner, services::UrlOpener& opener)
     cmdPaperWebsite->setFocus(Qt::OtherFocusReason);
 }
 
+void frmCredits::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The focus mark shows from the start, as on a window the keyboard has moved through: the
+    // space bar presses "Get The Paper" at once, and the user sees which button that is.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void frmCredits::cmdPaperWebsite_Click() {
     opener_.openUrl(credits::paperLandingPage());
 }

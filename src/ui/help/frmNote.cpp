@@ -1,17 +1,15 @@
 #include "ui/help/frmNote.h"
 
 #include "ui/accessibility/accessible_names.h"
+#include "ui/frame_centring.h"
 #include "ui/help/note_text.h"
 #include "ui/text_box_style.h"
 #include "ui/twips.h"
 #include "ui/window_fonts.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScreen>
-#include <QShowEvent>
 
 namespace obrix::ui {
 
@@ -24,17 +22,6 @@ constexpr int kClientHeight = 5820;
 QPointer<frmNote>& openNote() {
     static QPointer<frmNote> note;
     return note;
-}
-
-void centreOnScreen(QWidget& window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    // The outer frame is centred; before the window exists its size is the client's.
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
 }
 
 } // namespace
@@ -59,16 +46,7 @@ frmNote::frmNote()
     txtNote->setFocus(Qt::OtherFocusReason);
 
     describe(txtNote, QStringLiteral("Scoring note"));
-    centreOnScreen(*this);
-}
-
-void frmNote::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // Once the platform knows the frame (at once on Windows), centre again with its true size.
-    if (!centred_) {
-        centred_ = true;
-        centreOnScreen(*this);
-    }
+    centreByFrame(*this);
 }
 
 frmNote* showScoringNote() {

@@ -21,10 +21,7 @@ public:
     QPlainTextEdit* txtNote = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    bool centred_ = false;
 };
 
 // Shows the scoring note without a modal state and without an owner window, and returns at once.

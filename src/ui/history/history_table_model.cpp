@@ -3,7 +3,7 @@
 #include "records/utf8_path.h"
 #include "scoring/number_format.h"
 #include "scoring/result_texts.h"
-#include "ui/date_display.h"
+#include "services/date_display.h"
 #include "ui/history/history_texts.h"
 
 #include <QColor>
@@ -61,26 +61,25 @@ void HistoryTableModel::setAdministrations(
 }
 
 int HistoryTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !administrations_ ? 0
-                                                 : static_cast<int>(administrations_->size());
+    return parent.isValid() || !administrations_ ? 0 : static_cast<int>(administrations_->size());
 }
 
 int HistoryTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
 }
 
-QString HistoryTableModel::text(const history::Administration& administration,
-                                int column) const {
+QString HistoryTableModel::text(const history::Administration& administration, int column) const {
     if (column == 0) {
-        const records::CalendarDate& date = administration.record.date;
-        return QLocale().toString(QDate(date.year, date.month, date.day), dateDisplayFormat());
+        const records::CalendarDate& date = administration.date;
+        return QLocale().toString(QDate(date.year, date.month, date.day),
+                                  services::dateDisplayFormat());
     }
     if (column == 1)
         return QFileInfo(QString::fromStdString(records::utf8String(administration.file)))
             .fileName();
     if (isScoreColumn(column)) {
         const auto [scale, part] = scoreColumn(column);
-        const scoring::ScaleResult& result = administration.scales[scale];
+        const scoring::ScaleResult result = administration.scales[scale].result();
         if (part == 0)
             return fromUtf8(scoring::rawScoreText(result.raw));
         const std::string separator = QLocale().decimalPoint().toStdString();
@@ -108,8 +107,7 @@ QString HistoryTableModel::text(const history::Administration& administration,
     return recoveredText(administration.recovered);
 }
 
-bool HistoryTableModel::stands(const history::Administration& administration,
-                               int column) const {
+bool HistoryTableModel::stands(const history::Administration& administration, int column) const {
     if (column < kFirstTrailingColumn)
         return false;
     switch (trailing(column)) {
@@ -161,8 +159,7 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation,
-                                       int role) const {
+QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == 0)
@@ -170,8 +167,7 @@ QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation,
     if (section == 1)
         return QStringLiteral("File");
     if (isScoreColumn(section)) {
-        static constexpr std::array<const char*, 3> kParts{" raw score", " z-score",
-                                                           " percentile"};
+        static constexpr std::array<const char*, 3> kParts{" raw score", " z-score", " percentile"};
         const auto [scale, part] = scoreColumn(section);
         return fromUtf8(scoring::scaleTable()[scale].name) + QLatin1String(kParts[part]);
     }

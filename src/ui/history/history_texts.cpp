@@ -1,6 +1,6 @@
 #include "ui/history/history_texts.h"
 
-#include "ui/date_display.h"
+#include "services/date_display.h"
 
 #include <QDate>
 #include <QLocale>
@@ -12,7 +12,8 @@ QString fromUtf8(std::string_view text) {
 }
 
 QString historyDate(const records::CalendarDate& date) {
-    return QLocale().toString(QDate(date.year, date.month, date.day), dateDisplayFormat());
+    return QLocale().toString(QDate(date.year, date.month, date.day),
+                              services::dateDisplayFormat());
 }
 
 QString signedChange(const std::optional<int>& change) {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -235,6 +236,11 @@ void CreditsWindowTest::focusStartsOnGetThePaperAndTabWalksTheControls() {
                                    window_->Text1,           window_->Text2,
                                    window_->Text3,           window_->cmdPaperWebsite};
     QCOMPARE(QApplication::focusWidget(), tabOrder.first());
+    // The style is told to draw the focus mark before any key is pressed.
+    QStyleOptionButton option;
+    option.initFrom(window_->cmdPaperWebsite);
+    QVERIFY(option.state.testFlag(QStyle::State_HasFocus));
+    QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
     for (qsizetype i = 1; i < tabOrder.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), tabOrder[i]);

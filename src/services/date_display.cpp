@@ -1,6 +1,6 @@
-#include "ui/date_display.h"
+#include "services/date_display.h"
 
-namespace obrix::ui {
+namespace obrix::services {
 
 QString dateDisplayFormat(const QLocale& locale) {
     // Each run of exactly two 'y' becomes "yyyy"; other runs are left as the locale has them.
@@ -23,4 +23,4 @@ QString dateDisplayFormat(const QLocale& locale) {
     return widened;
 }
 
-} // namespace obrix::ui
+} // namespace obrix::services
