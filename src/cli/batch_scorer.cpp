@@ -22,8 +22,8 @@ namespace obrix::cli {
 
 namespace {
 
-using records::wellFormedUtf8;
 using exporting::visibleText;
+using records::wellFormedUtf8;
 
 // Output is handed on in pieces of about this size rather than per record.
 constexpr std::size_t kOutputChunk = 64 * 1024;
@@ -157,8 +157,7 @@ private:
                      const records::ClientRecord& record, std::size_t row = 0) {
         if (options_.history || options_.caseload)
             return collect(name, path, record, row);
-        const scoring::Calculation result =
-            scoring::calculate(record.items, options_.group);
+        const scoring::Calculation result = scoring::calculate(record.items, options_.group);
         if (result.validation != scoring::ValidationError::None) {
             leaveOut(name, scoring::validationMessage(result.validation));
             return false;

@@ -20,8 +20,8 @@
 namespace {
 
 using namespace obrix::cli;
-using obrix::records::wellFormedUtf8;
 using obrix::exporting::visibleText;
+using obrix::records::wellFormedUtf8;
 namespace records = obrix::records;
 
 constexpr int kUsageError = 2;

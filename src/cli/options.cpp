@@ -17,8 +17,8 @@
 namespace obrix::cli {
 
 using exporting::characterCount;
-using records::wellFormedUtf8;
 using exporting::visibleText;
+using records::wellFormedUtf8;
 
 namespace {
 

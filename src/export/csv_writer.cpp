@@ -55,7 +55,9 @@ void CsvWriter::write(std::string& out, const ScoredRecord& record) {
             std::visit(Overloaded{[](std::monostate) {},
                                   [&out](int number) { out += std::to_string(number); },
                                   [&out](bool yes) { out += yes ? "true" : "false"; },
-                                  [&out](std::string_view keyword) { out += keyword; }},
+                                  [&out](std::string_view keyword) {
+                                      out += keyword;
+                                  }},
                        column.value(*record.history));
         }
     }

@@ -31,19 +31,31 @@ std::string splitCutoffLabel(SplitScale scale) {
 const std::array<HistoryColumn, kHistoryColumnCount>& historyColumns() {
     static const std::array<HistoryColumn, kHistoryColumnCount> columns{{
         {"administration", "Administration:", "1, 2, ...",
-         [](const Administration& a) { return HistoryValue(a.number); }},
+         [](const Administration& a) {
+             return HistoryValue(a.number);
+         }},
         {"total_change_from_first", "Total change from first:", "",
-         [](const Administration& a) { return optional(a.changeFromFirst); }},
+         [](const Administration& a) {
+             return optional(a.changeFromFirst);
+         }},
         {"total_change_from_previous", "Total change from previous:", "",
-         [](const Administration& a) { return optional(a.changeFromPrevious); }},
+         [](const Administration& a) {
+             return optional(a.changeFromPrevious);
+         }},
         {"total_at_or_above_cutoff",
          "Total at or above cut-off (" + std::to_string(history::kClinicalCutoff) + "):",
          "Total of " + atOrAbove(history::kClinicalCutoff),
-         [](const Administration& a) { return HistoryValue(a.atOrAboveCutoff()); }},
+         [](const Administration& a) {
+             return HistoryValue(a.atOrAboveCutoff());
+         }},
         {"ocd_scale_raw", splitName(SplitScale::Ocd) + ":", "",
-         [](const Administration& a) { return HistoryValue(a.split.ocd); }},
+         [](const Administration& a) {
+             return HistoryValue(a.split.ocd);
+         }},
         {"hoarding_disorder_raw", splitName(SplitScale::HoardingDisorder) + ":", "",
-         [](const Administration& a) { return HistoryValue(a.split.hoardingDisorder); }},
+         [](const Administration& a) {
+             return HistoryValue(a.split.hoardingDisorder);
+         }},
         {"ocd_scale_at_or_above_cutoff", splitCutoffLabel(SplitScale::Ocd),
          atOrAbove(history::splitScaleInfo(SplitScale::Ocd).cutoff),
          [](const Administration& a) {
@@ -54,15 +66,17 @@ const std::array<HistoryColumn, kHistoryColumnCount>& historyColumns() {
          [](const Administration& a) {
              return HistoryValue(a.split.atOrAboveCutoff(SplitScale::HoardingDisorder));
          }},
-        {"total_reliable_change_from_first", "Total reliable change from first:",
-         "improved, deteriorated or none",
+        {"total_reliable_change_from_first",
+         "Total reliable change from first:", "improved, deteriorated or none",
          [](const Administration& a) {
              return a.reliableChangeFromFirst
                         ? HistoryValue(reliableChangeKeyword(*a.reliableChangeFromFirst))
                         : HistoryValue();
          }},
         {"recovered", "Recovered:", "",
-         [](const Administration& a) { return optional(a.recovered); }},
+         [](const Administration& a) {
+             return optional(a.recovered);
+         }},
     }};
     return columns;
 }

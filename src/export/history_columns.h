@@ -30,12 +30,10 @@ inline constexpr std::size_t kHistoryColumnCount = 10;
 const std::array<HistoryColumn, kHistoryColumnCount>& historyColumns();
 
 // The table form's order: each split scale's score next to its cut-off.
-inline constexpr std::array<std::size_t, kHistoryColumnCount> kHistoryTableOrder{
-    0, 1, 2, 3, 4, 6, 5, 7, 8, 9};
+inline constexpr std::array<std::size_t, kHistoryColumnCount> kHistoryTableOrder{0, 1, 2, 3, 4,
+                                                                                 6, 5, 7, 8, 9};
 
 // std::visit with one lambda per alternative.
-template <typename... Lambdas> struct Overloaded : Lambdas... {
-    using Lambdas::operator()...;
-};
+template <typename... Lambdas> struct Overloaded : Lambdas... { using Lambdas::operator()...; };
 
 } // namespace obrix::exporting

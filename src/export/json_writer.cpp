@@ -53,7 +53,9 @@ void JsonWriter::write(std::string& out, const ScoredRecord& record) {
             std::visit(Overloaded{[&out](std::monostate) { out += "null"; },
                                   [&out](int number) { out += std::to_string(number); },
                                   [&out](bool yes) { out += yes ? "true" : "false"; },
-                                  [&out](std::string_view keyword) { appendJsonString(out, keyword); }},
+                                  [&out](std::string_view keyword) {
+                                      appendJsonString(out, keyword);
+                                  }},
                        column.value(*record.history));
         }
     }

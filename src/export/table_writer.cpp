@@ -72,12 +72,14 @@ void TableWriter::write(std::string& out, const ScoredRecord& record) {
     if (record.history) {
         for (const std::size_t index : kHistoryTableOrder) {
             const HistoryColumn& column = historyColumns()[index];
-            const std::string value = std::visit(
-                Overloaded{[](std::monostate) { return std::string("-"); },
-                           [](int number) { return std::to_string(number); },
-                           [](bool yes) { return std::string(yes ? "yes" : "no"); },
-                           [](std::string_view keyword) { return std::string(keyword); }},
-                column.value(*record.history));
+            const std::string value =
+                std::visit(Overloaded{[](std::monostate) { return std::string("-"); },
+                                      [](int number) { return std::to_string(number); },
+                                      [](bool yes) { return std::string(yes ? "yes" : "no"); },
+                                      [](std::string_view keyword) {
+                                          return std::string(keyword);
+                                      }},
+                           column.value(*record.history));
             appendLine(out, column.tableLabel, value);
         }
     }

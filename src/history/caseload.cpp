@@ -110,7 +110,8 @@ std::vector<CaseloadRow> Caseload::rows(const records::CalendarDate& asOf, int o
 
 CaseloadRead readCaseload(const CaseloadRequest& request) {
     CaseloadRead read;
-    records::RecordFolderListing listing = records::listRecordFiles(request.folder, request.recursive);
+    records::RecordFolderListing listing =
+        records::listRecordFiles(request.folder, request.recursive);
     for (const auto& [folder, error] : listing.unlisted)
         read.leftOut.push_back({folder, error.message()});
     std::vector<fs::path>& files = listing.files;
@@ -129,8 +130,8 @@ CaseloadRead readCaseload(const CaseloadRequest& request) {
             read.leftOut.push_back({file, record.error});
             continue;
         }
-        Scored scored = scoreRecord(file, *record.record,
-                                    scoring::ComparisonGroup::GeneralPopulation);
+        Scored scored =
+            scoreRecord(file, *record.record, scoring::ComparisonGroup::GeneralPopulation);
         if (scored.administration)
             read.caseload.add(std::move(*scored.administration));
         else

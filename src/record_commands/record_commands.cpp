@@ -1,5 +1,7 @@
 #include "record_commands/record_commands.h"
 
+#include "services/settings.h"
+
 #include "record_commands/record_texts.h"
 #include "records/command_line.h"
 #include "records/record_file.h"
@@ -54,8 +56,8 @@ void RecordCommands::open() {
     if (!settleUnsavedChanges(texts::kOpenQuestion))
         return;
 
-    dialogFolder_ = services_.settings.read(texts::kFilesSection, texts::kInitialFolderKey,
-                                            QCoreApplication::applicationDirPath());
+    dialogFolder_ = services::readUserSetting(texts::kFilesSection, texts::kInitialFolderKey,
+                                              QCoreApplication::applicationDirPath());
     services::FileDialogRequest request;
     request.kind = services::FileDialogKind::Open;
     request.filterDescription = texts::kOpenFilter;

@@ -52,8 +52,8 @@ QList<ReportLine> reportLines(const ReportInput& input, const QLocale& locale) {
     text(kBodyColumn, QStringLiteral("Date of Test:") + kTwoBlanks +
                           locale.toString(input.date, services::dateDisplayFormat(locale)));
     blank(1);
-    text(kBodyColumn,
-         QStringLiteral("Comparison Group:") + kTwoBlanks + QString::fromLatin1(scoring::groupCaption(input.group)));
+    text(kBodyColumn, QStringLiteral("Comparison Group:") + kTwoBlanks +
+                          QString::fromLatin1(scoring::groupCaption(input.group)));
     text(kBodyColumn, QStringLiteral("Raw Score; Z Score of Comparison Group & Percentile of "
                                      "Comparison Group"));
     blank(1);

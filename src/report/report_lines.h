@@ -25,8 +25,8 @@ struct ResultRow {
 
 // Everything the report prints, read from the main window when the print command starts.
 struct ReportInput {
-    QString identifier;                            // txtName
-    QDate date;                                    // DTPicker
+    QString identifier; // txtName
+    QDate date;         // DTPicker
     scoring::ComparisonGroup group = scoring::ComparisonGroup::GeneralPopulation;
     std::array<ResultRow, kResultRowCount> rows{}; // Washing ... Neutralising, Total
 };

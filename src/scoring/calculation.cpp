@@ -6,7 +6,6 @@
 #include "scoring/rounding.h"
 #include "scoring/validation.h"
 
-
 namespace obrix::scoring {
 
 const std::array<ScaleInfo, kScaleCount>& scaleTable() {

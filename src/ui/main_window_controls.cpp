@@ -302,7 +302,8 @@ void frmMain::createReferenceFrame() {
         multiLineBox(Reference, QStringLiteral("Text17"), twipsRect(120, 240, 3495, 735), text);
     OpGeneral =
         place<QRadioButton>(Reference, QStringLiteral("OpGeneral"), twipsRect(240, 960, 2415, 375));
-    OpGeneral->setText(QString::fromLatin1(scoring::groupCaption(scoring::ComparisonGroup::GeneralPopulation)));
+    OpGeneral->setText(
+        QString::fromLatin1(scoring::groupCaption(scoring::ComparisonGroup::GeneralPopulation)));
     OpOCD =
         place<QRadioButton>(Reference, QStringLiteral("OpOCD"), twipsRect(240, 1560, 2415, 375));
     OpOCD->setText(QString::fromLatin1(scoring::groupCaption(scoring::ComparisonGroup::Ocd)));

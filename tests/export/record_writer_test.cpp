@@ -19,8 +19,8 @@ ScoredRecord scored(std::string file, std::string identifier, std::string date,
     items.fill(item);
     const auto result = obrix::scoring::calculate(items, group);
     EXPECT_EQ(result.validation, obrix::scoring::ValidationError::None);
-    return {std::move(file), std::move(identifier), std::move(date),
-            group,           result.scales,         nullptr, {}};
+    return {
+        std::move(file), std::move(identifier), std::move(date), group, result.scales, nullptr, {}};
 }
 
 // All items 2 against the general population: every percentile present.

@@ -24,7 +24,6 @@ const auto kCaseName = [](const auto& info) {
     return std::string(info.param.name);
 };
 
-
 class VisibleText : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(VisibleText, ShowsControlCharactersAsEscapes) {

@@ -86,8 +86,8 @@ TEST(ClientHistory, CutoffCountsTwentyOneAsAtOrAbove) {
         for (int i = 0; i < items / 4; ++i)
             record.items[static_cast<std::size_t>(i)] = "4";
         record.items[5] = std::to_string(items % 4);
-        const Scored scored = scoreRecord(
-            "x.oci", record, obrix::scoring::ComparisonGroup::GeneralPopulation);
+        const Scored scored =
+            scoreRecord("x.oci", record, obrix::scoring::ComparisonGroup::GeneralPopulation);
         ASSERT_TRUE(scored.administration);
         EXPECT_EQ(scored.administration->total(), items);
         EXPECT_EQ(scored.administration->atOrAboveCutoff(), atOrAbove);
@@ -99,8 +99,8 @@ TEST(ClientHistory, GroupsClientsInOrderOfTheirFirstRecord) {
     const auto add = [&](const char* file, const char* identifier, CalendarDate date) {
         ClientRecord record{identifier, date, {}};
         record.items.fill("1");
-        all.push_back(*scoreRecord(file, record, obrix::scoring::ComparisonGroup::Ocd)
-                           .administration);
+        all.push_back(
+            *scoreRecord(file, record, obrix::scoring::ComparisonGroup::Ocd).administration);
     };
     add("z.oci", "B", {2026, 5, 1});
     add("y.oci", "A", {2026, 5, 1});

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 #ifdef _WIN32
 #include <winerror.h>
@@ -77,6 +79,7 @@ private slots:
     // As the program does at start-up, among others for the file-size limit below.
     void initTestCase() {
         obrix::app::prepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        QStandardPaths::setTestModeEnabled(true); // the settings store of the tests' own
     }
     void newEmptiesTheRecordAndKeepsDateAndGroup_data();
     void newEmptiesTheRecordAndKeepsDateAndGroup();
@@ -419,9 +422,12 @@ void RecordCommandsTest::openDialogSettings_data() {
 void RecordCommandsTest::openDialogSettings() {
     QFETCH(QString, stored);
     QFETCH(bool, useProgramFolder);
-    RecordWindow rig;
+    QSettings settings(QStringLiteral("Obrix"), QStringLiteral("Obrix"));
+    settings.clear();
     if (!stored.isNull())
-        rig.settings.insert(QStringLiteral("Files/InitDir"), stored);
+        settings.setValue(QStringLiteral("Files/InitDir"), stored);
+    settings.sync();
+    RecordWindow rig;
     rig.enterExample();
     rig.dialogs.answerNext(rig.path(QStringLiteral("saved")));
     rig.window->mnuFileSaveAs->trigger();

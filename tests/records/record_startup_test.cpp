@@ -3,7 +3,6 @@
 #include "record_window_fixture.h"
 
 #include "record_commands/record_texts.h"
-#include "record_commands/record_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>

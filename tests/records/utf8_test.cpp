@@ -33,20 +33,19 @@ TEST_P(WellFormedUtf8, ReplacesEveryByteOutsideAWellFormedSequence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, WellFormedUtf8,
-    ::testing::Values(Utf8Case{"Ascii", "Client 0427", "Client 0427"},
-                      Utf8Case{"TwoThreeFourBytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
-                                 "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-                      Utf8Case{"Windows1252Byte", "Caf\xE9", "Caf" + kReplacement},
-                      Utf8Case{"StrayContinuation", "a\x80z", "a" + kReplacement + "z"},
-                      Utf8Case{"CutShortAtEnd", "a\xE2\x82", "a" + kReplacement + kReplacement},
-                      Utf8Case{"OverlongSlash", "\xC0\xAF", kReplacement + kReplacement},
-                      Utf8Case{"OverlongThreeBytes", "\xE0\x80\xAF",
-                                 kReplacement + kReplacement + kReplacement},
-                      Utf8Case{"Surrogate", "\xED\xA0\x80",
-                                 kReplacement + kReplacement + kReplacement},
-                      Utf8Case{"AboveUnicode", "\xF4\x90\x80\x80",
-                                 kReplacement + kReplacement + kReplacement + kReplacement},
-                      Utf8Case{"NulKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
+    ::testing::Values(
+        Utf8Case{"Ascii", "Client 0427", "Client 0427"},
+        Utf8Case{"TwoThreeFourBytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
+                 "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+        Utf8Case{"Windows1252Byte", "Caf\xE9", "Caf" + kReplacement},
+        Utf8Case{"StrayContinuation", "a\x80z", "a" + kReplacement + "z"},
+        Utf8Case{"CutShortAtEnd", "a\xE2\x82", "a" + kReplacement + kReplacement},
+        Utf8Case{"OverlongSlash", "\xC0\xAF", kReplacement + kReplacement},
+        Utf8Case{"OverlongThreeBytes", "\xE0\x80\xAF", kReplacement + kReplacement + kReplacement},
+        Utf8Case{"Surrogate", "\xED\xA0\x80", kReplacement + kReplacement + kReplacement},
+        Utf8Case{"AboveUnicode", "\xF4\x90\x80\x80",
+                 kReplacement + kReplacement + kReplacement + kReplacement},
+        Utf8Case{"NulKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
     kCaseName);
 
 } // namespace

@@ -37,8 +37,7 @@ void paintCharts(QPainter& painter, const QRectF& target, const QList<QChartView
     // otherwise be drawn without them.
     QCoreApplication::sendPostedEvents();
     const QSize row = rowSize(charts);
-    const double scale =
-        std::min(target.width() / row.width(), target.height() / row.height());
+    const double scale = std::min(target.width() / row.width(), target.height() / row.height());
     QPointF left = target.topLeft();
     for (QChartView* chart : charts) {
         const QRectF place(left, QSizeF(chart->width() * scale, chart->height() * scale));

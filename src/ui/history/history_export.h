@@ -1,9 +1,9 @@
 #pragma once
 
-// Exporting a history: the charts side by side as one PNG image or one PDF page, the table as CSV with
-// the columns of obrix-score --history --format csv, the administrations as a FHIR Bundle. Each
-// writer returns the system's description of a failure, empty on success; a failed export leaves no
-// partial file behind.
+// Exporting a history: the charts side by side as one PNG image or one PDF page, the table as CSV
+// with the columns of obrix-score --history --format csv, the administrations as a FHIR Bundle.
+// Each writer returns the system's description of a failure, empty on success; a failed export
+// leaves no partial file behind.
 
 #include "history/client_history.h"
 

@@ -36,9 +36,8 @@ private slots:
             for (int item = 0; item < scoring::kItemCount; ++item)
                 record.items[static_cast<std::size_t>(item)] =
                     std::to_string(std::min(4, std::max(0, total - 4 * item)));
-            client.push_back(
-                *history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd)
-                     .administration);
+            client.push_back(*history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd)
+                                  .administration);
         }
         history::orderAdministrations(client);
 
@@ -98,8 +97,7 @@ private slots:
         records::ClientRecord record{"Client 7", {2024, 2, 1}, {}};
         record.items.fill("2");
         const std::vector<history::Administration> client{
-            *history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd)
-                 .administration};
+            *history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd).administration};
         QTemporaryDir dir;
         const QString file = target.startsWith(QLatin1Char('/')) ? target : dir.filePath(target);
         testing::PdfDialog dialog(file);
