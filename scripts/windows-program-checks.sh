@@ -19,6 +19,8 @@ installer="$(realpath "$1")"
 
 work="$(mktemp -d)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A print server that is not there: Wine offers no printer, whatever the machine has.
+export CUPS_SERVER="$work/no-print-server.sock"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
