@@ -127,8 +127,8 @@ holds_report_lines() { # holds_report_lines PDF: every expected line, in order
 }
 
 start_program() {
-    "$wine" "$exe" "$(/usr/lib/wine/wine64 winepath -w "$record" 2>/dev/null | tr -d '\r')" \
-        >/dev/null 2>&1 &
+    # In a subshell of its own, so that its end when the prefix is stopped goes unreported.
+    ("$wine" "$exe" "$("$wine" winepath -w "$record" 2>/dev/null | tr -d '\r')" >/dev/null 2>&1 &)
     # The splash comes over the main window and goes a second later.
     wait_for 120 has_main_window && sleep 2 && wait_for 20 obrix_windows 1
 }
