@@ -20,7 +20,9 @@ source ./print-server.sh
 
 work="$(mktemp -d)"
 chmod 755 "$work"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# (Wine's menu builder stays off: it would copy the installer's Start-menu entries into the
+# machine user's desktop menus.)
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Dates as in the United States (3/14/2026), whatever the machine's locale.
 export LANG=en_US.UTF-8 LC_ALL=
 wine=/usr/lib/wine/wine64

@@ -18,20 +18,17 @@ std::string_view groupKeyword(scoring::ComparisonGroup group) {
 
 ScoredRecord scoredRecord(const history::Administration& administration,
                           scoring::ComparisonGroup group, std::string file) {
-    ScoredRecord scored{std::move(file),
-                        administration.record.identifier,
-                        records::formatIsoDate(administration.record.date),
+    return ScoredRecord{std::move(file),
+                        administration.identifier,
+                        records::formatIsoDate(administration.date),
                         group,
-                        administration.scales,
+                        administration.scaleResults(),
                         ScoredRecord::HistoryColumns{
                             administration.number, administration.changeFromFirst,
                             administration.changeFromPrevious, administration.atOrAboveCutoff(),
                             administration.split, administration.reliableChangeFromFirst,
                             administration.recovered},
-                        {}};
-    if (const auto values = scoring::itemValues(administration.record.items))
-        scored.items = *values;
-    return scored;
+                        administration.items};
 }
 
 std::string_view reliableChangeKeyword(history::ReliableChange change) {

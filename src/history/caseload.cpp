@@ -32,8 +32,8 @@ CaseloadRow makeRow(std::string identifier, int count, std::vector<Administratio
     CaseloadRow row;
     row.identifier = std::move(identifier);
     row.administrations = count;
-    row.firstDate = kept.front().record.date;
-    row.lastDate = last.record.date;
+    row.firstDate = kept.front().date;
+    row.lastDate = last.date;
     row.lastFile = last.file;
     row.lastTotal = last.total();
     row.lastSeverity = &severityBand(last.total());
@@ -44,7 +44,7 @@ CaseloadRow makeRow(std::string identifier, int count, std::vector<Administratio
     if (last.changeFromPrevious)
         row.totalReliableChangeFromPrevious = reliableChange(*last.changeFromPrevious);
     row.recovered = last.recovered;
-    row.daysSinceLast = daysBetween(last.record.date, asOf);
+    row.daysSinceLast = daysBetween(last.date, asOf);
     row.overdue = row.daysSinceLast > overdueDays;
     return row;
 }
@@ -112,7 +112,7 @@ int daysBetween(const records::CalendarDate& from, const records::CalendarDate& 
 }
 
 void Caseload::add(Administration administration) {
-    const std::string key(clientKey(administration.record.identifier));
+    const std::string key(clientKey(administration.identifier));
     const auto [where, added] = indexOfClient_.try_emplace(key, clients_.size());
     if (added)
         clients_.emplace_back();

@@ -2,8 +2,10 @@
 
 #include "records/record_file.h"
 #include "scoring/raw_scores.h"
+#include "scoring/rounding.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -27,11 +29,34 @@ bool endsWithRecordExtension(const std::string& name) {
 
 } // namespace
 
+StoredScale::StoredScale(const scoring::ScaleResult& result)
+    : raw_(static_cast<std::int8_t>(result.raw))
+    , zHundredths_(scoring::toInt16HalfEven(result.zScore * 100).value_or(0))
+    , percentileHundredths_(result.percentile
+                                ? scoring::toInt16HalfEven(*result.percentile * 100).value_or(0)
+                                : kNoPercentile) {}
+
+scoring::ScaleResult StoredScale::result() const {
+    scoring::ScaleResult result;
+    result.raw = raw_;
+    result.zScore = zHundredths_ / 100.0;
+    if (percentileHundredths_ != kNoPercentile)
+        result.percentile = percentileHundredths_ / 100.0;
+    return result;
+}
+
+std::array<scoring::ScaleResult, scoring::kScaleCount> Administration::scaleResults() const {
+    std::array<scoring::ScaleResult, scoring::kScaleCount> results;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        results[i] = scales[i].result();
+    return results;
+}
+
 bool administeredBefore(const Administration& a, const Administration& b) {
-    const auto& x = a.record.date;
-    const auto& y = b.record.date;
-    return std::tie(x.year, x.month, x.day) < std::tie(y.year, y.month, y.day) ||
-           (x == y && a.file.native() < b.file.native());
+    const auto& x = a.date;
+    const auto& y = b.date;
+    return std::tie(x.year, x.month, x.day, a.file.native(), a.row) <
+           std::tie(y.year, y.month, y.day, b.file.native(), b.row);
 }
 
 std::string_view clientKey(std::string_view identifier) {
@@ -49,15 +74,44 @@ Scored scoreRecord(const std::filesystem::path& file, const records::ClientRecor
         return {std::nullopt, std::string(scoring::validationMessage(result.validation))};
     if (!result.complete())
         return {std::nullopt, result.failure};
-    Administration administration{file, record, result.scales, 0, {}, {}, {}, {}, {}};
+    Administration administration;
+    administration.file = file;
+    administration.identifier = record.identifier;
+    administration.date = record.date;
+    for (std::size_t i = 0; i < result.scales.size(); ++i)
+        administration.scales[i] = StoredScale(result.scales[i]);
     // Validated, so every item has a value from 0 to 4.
-    if (const auto values = scoring::itemValues(record.items))
+    if (const auto values = scoring::itemValues(record.items)) {
+        administration.items = *values;
         administration.split = splitScores(*values);
+    }
     return {std::move(administration), {}};
 }
 
-void orderAdministrations(std::vector<Administration>& administrations) {
-    std::stable_sort(administrations.begin(), administrations.end(), administeredBefore);
+namespace {
+
+// Puts the element at order[k] to position k, for every k, moving each element once. A history
+// is sorted through the order of its indices: sorting the administrations themselves would
+// take a second history's worth of memory.
+void permute(std::vector<Administration>& administrations, std::vector<std::size_t> order) {
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        Administration held = std::move(administrations[start]);
+        std::size_t at = start;
+        while (order[at] != start) {
+            const std::size_t next = order[at];
+            administrations[at] = std::move(administrations[next]);
+            order[at] = at;
+            at = next;
+        }
+        administrations[at] = std::move(held);
+        order[at] = at;
+    }
+}
+
+// Numbers one client's ordered administrations and fills the change columns.
+void number(std::span<Administration> administrations) {
     for (std::size_t i = 0; i < administrations.size(); ++i) {
         Administration& current = administrations[i];
         current.number = static_cast<int>(i) + 1;
@@ -75,18 +129,44 @@ void orderAdministrations(std::vector<Administration>& administrations) {
     }
 }
 
-std::vector<std::vector<Administration>> groupByClient(std::vector<Administration> all) {
-    std::vector<std::vector<Administration>> clients;
-    std::unordered_map<std::string, std::size_t> indexOfClient;
-    for (Administration& administration : all) {
-        const std::string key(clientKey(administration.record.identifier));
-        const auto [where, added] = indexOfClient.try_emplace(key, clients.size());
-        if (added)
-            clients.emplace_back();
-        clients[where->second].push_back(std::move(administration));
+} // namespace
+
+void orderAdministrations(std::vector<Administration>& administrations) {
+    std::vector<std::size_t> order(administrations.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return administeredBefore(administrations[a], administrations[b]);
+    });
+    permute(administrations, std::move(order));
+    number(administrations);
+}
+
+std::vector<std::span<Administration>> groupByClient(std::vector<Administration>& all) {
+    // Each administration's client, numbered in the order of the clients' first records.
+    std::vector<std::size_t> clientOf(all.size());
+    std::unordered_map<std::string_view, std::size_t> indexOfClient;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        clientOf[i] = indexOfClient.try_emplace(clientKey(all[i].identifier), indexOfClient.size())
+                          .first->second;
+    std::vector<std::size_t> order(all.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (clientOf[a] != clientOf[b])
+            return clientOf[a] < clientOf[b];
+        return administeredBefore(all[a], all[b]);
+    });
+    std::vector<std::size_t> clientStarts;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        if (k == 0 || clientOf[order[k]] != clientOf[order[k - 1]])
+            clientStarts.push_back(k);
+    indexOfClient.clear(); // its keys view the identifiers about to move
+    permute(all, std::move(order));
+    std::vector<std::span<Administration>> clients;
+    for (std::size_t c = 0; c < clientStarts.size(); ++c) {
+        const std::size_t end = c + 1 < clientStarts.size() ? clientStarts[c + 1] : all.size();
+        clients.emplace_back(all.data() + clientStarts[c], end - clientStarts[c]);
+        number(clients.back());
     }
-    for (auto& client : clients)
-        orderAdministrations(client);
     return clients;
 }
 

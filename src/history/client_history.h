@@ -9,11 +9,14 @@
 #include "history/clinical_change.h"
 #include "records/client_record.h"
 #include "scoring/calculation.h"
+#include "scoring/raw_scores.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,19 +38,45 @@ inline constexpr std::array<SeverityBand, 3> kSeverityBands{{
     {"Severe", 28, 72},
 }};
 
+// One scale's result as an administration keeps it: the raw score, and the z-score and the
+// percentile in hundredths, which is how they are rounded; a result read back is the one that
+// was computed. Six bytes instead of the 32 of a ScaleResult: a history holds a million.
+class StoredScale {
+public:
+    StoredScale() = default;
+    explicit StoredScale(const scoring::ScaleResult& result);
+
+    int raw() const { return raw_; }
+    scoring::ScaleResult result() const;
+
+private:
+    static constexpr std::int16_t kNoPercentile = -1;
+    std::int8_t raw_ = 0;
+    std::int16_t zHundredths_ = 0;
+    std::int16_t percentileHundredths_ = kNoPercentile;
+};
+
+// One administration of a client's history. It keeps what the history shows and computes, in
+// numbers: the record's item texts are not kept, only their validated values.
 struct Administration {
     std::filesystem::path file;
-    records::ClientRecord record;
-    std::array<scoring::ScaleResult, scoring::kScaleCount> scales; // in scale order; Total last
-    int number = 0;                                                // 1 for the first, 2, ...
-    std::optional<int> changeFromFirst;                            // empty for the first
-    std::optional<int> changeFromPrevious;                         // empty for the first
-    SplitScores split;                                             // OCD and Hoarding Disorder
-    std::optional<ReliableChange> reliableChangeFromFirst;         // empty for the first
-    std::optional<bool> recovered;                                 // empty for the first
+    std::string identifier; // as the record holds it
+    records::CalendarDate date;
+    scoring::ItemValues items{};                           // item n at index n - 1
+    std::array<StoredScale, scoring::kScaleCount> scales;  // in scale order; Total last
+    int number = 0;                                        // 1 for the first, 2, ...
+    std::optional<int> changeFromFirst;                    // empty for the first
+    std::optional<int> changeFromPrevious;                 // empty for the first
+    SplitScores split;                                     // OCD and Hoarding Disorder
+    std::optional<ReliableChange> reliableChangeFromFirst; // empty for the first
+    std::optional<bool> recovered;                         // empty for the first
+    // The row of the survey export (file) the administration came from; 0 for a record file.
+    // 32 bits fill what would be padding, and no export has four billion rows.
+    std::uint32_t row = 0;
 
-    int total() const { return scales.back().raw; }
+    int total() const { return scales.back().raw(); }
     bool atOrAboveCutoff() const { return total() >= kClinicalCutoff; }
+    std::array<scoring::ScaleResult, scoring::kScaleCount> scaleResults() const;
 };
 
 // A file that is not in the history, and why.
@@ -70,16 +99,18 @@ Scored scoreRecord(const std::filesystem::path& file, const records::ClientRecor
                    scoring::ComparisonGroup group, scoring::NormalDistributionSource& statistics);
 
 // The history's order: a before b when its date of test is earlier, or the same and its file
-// path comes first (byte order).
+// path comes first (byte order), or the same survey export and its row comes first.
 bool administeredBefore(const Administration& a, const Administration& b);
 
-// Orders one client's administrations by date of test, then by file path (byte order), and
-// numbers them and fills the change columns, reliable change and recovery included.
+// Orders one client's administrations by date of test, then by file path (byte order) and
+// survey export row, and numbers them and fills the change columns, reliable change and recovery
+// included.
 void orderAdministrations(std::vector<Administration>& administrations);
 
 // Puts the administrations of each client together, clients in the order their first record
-// came, each client's ordered and numbered as orderAdministrations does.
-std::vector<std::vector<Administration>> groupByClient(std::vector<Administration> all);
+// came, each client's ordered and numbered as orderAdministrations does. Works in place (a
+// history may hold a million administrations) and returns each client's part of `all`.
+std::vector<std::span<Administration>> groupByClient(std::vector<Administration>& all);
 
 // The record files of a folder: names ending in ".oci" in any letter case, not hidden, regular
 // files (or links to them), in byte order of their names. Throws std::filesystem::filesystem_error

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compares obrix-score on 100,000 record files with cat of the same files: scoring should cost
-# little more than reading. Not part of CTest; run by hand after a build:
+# little more than reading; then gives its peak memory with and without --history. Not part of
+# CTest; run by hand after a build:
 #   bash tests/cli/bench_batch.sh [build folder, default build] [number of records]
 # Each command runs twice and the second (warm cache) time counts. Creating the files is much
 # quicker in memory: TMPDIR=/dev/shm bash tests/cli/bench_batch.sh
@@ -48,3 +49,12 @@ for format in table csv json; do
         "$(awk -v a="$wall" -v b="$cat_wall" 'BEGIN { printf "%.2f", a / b }')" \
         "$(awk -v a="$cpu" -v b="$cat_cpu" 'BEGIN { printf "%.2f", a / b }')"
 done
+
+# Peak memory with --history, which keeps every record until the end (GNU time, package "time").
+if [[ -x /usr/bin/time ]]; then
+    for flags in "--format csv" "--history --format csv"; do
+        # shellcheck disable=SC2086
+        kb=$(/usr/bin/time -f %M "$program" $flags . 2>&1 > /dev/null | tail -1)
+        printf 'peak memory, obrix-score %-22s %6d MB\n' "$flags" $((kb / 1024))
+    done
+fi

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -106,12 +107,36 @@ TEST(ClientHistory, GroupsClientsInOrderOfTheirFirstRecord) {
     add("z.oci", "B", {2026, 5, 1});
     add("y.oci", "A", {2026, 5, 1});
     add("x.oci", " B ", {2026, 1, 1});
-    const auto clients = groupByClient(std::move(all));
+    const auto clients = groupByClient(all);
     ASSERT_EQ(clients.size(), 2u);
     ASSERT_EQ(clients[0].size(), 2u);
     EXPECT_EQ(clients[0][0].file, "x.oci");
     EXPECT_EQ(clients[0][1].number, 2);
     EXPECT_EQ(clients[1][0].file, "y.oci");
+}
+
+// An administration keeps its results compactly; what it gives back is what was computed, for
+// every raw score of every scale in both groups.
+TEST(ClientHistory, KeptResultsAreTheComputedOnes) {
+    obrix::scoring::NormalDistributionSource statistics;
+    for (const auto group : {obrix::scoring::ComparisonGroup::GeneralPopulation,
+                             obrix::scoring::ComparisonGroup::Ocd}) {
+        for (int step = 0; step <= 72; ++step) {
+            ClientRecord record{"A", {2026, 1, 1}, {}};
+            for (int item = 0; item < 18; ++item)
+                record.items[static_cast<std::size_t>(item)] =
+                    std::to_string(std::clamp(step - 4 * item, 0, 4));
+            const auto computed = obrix::scoring::calculate(record.items, group, statistics);
+            const auto kept = scoreRecord("a.oci", record, group, statistics).administration;
+            ASSERT_TRUE(kept);
+            for (std::size_t scale = 0; scale < computed.scales.size(); ++scale) {
+                const obrix::scoring::ScaleResult result = kept->scales[scale].result();
+                EXPECT_EQ(result.raw, computed.scales[scale].raw);
+                EXPECT_EQ(result.zScore, computed.scales[scale].zScore);
+                EXPECT_EQ(result.percentile, computed.scales[scale].percentile);
+            }
+        }
+    }
 }
 
 } // namespace

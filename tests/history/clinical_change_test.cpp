@@ -17,7 +17,9 @@ using Items = std::array<std::int16_t, obrix::scoring::kItemCount>;
 Administration administration(const Items& items, int total) {
     Administration made;
     made.split = splitScores(items);
-    made.scales.back().raw = total;
+    obrix::scoring::ScaleResult result;
+    result.raw = total;
+    made.scales.back() = StoredScale(result);
     return made;
 }
 

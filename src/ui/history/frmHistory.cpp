@@ -18,8 +18,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
-#include <QLegend>
 #include <QLabel>
+#include <QLegend>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -51,7 +51,8 @@ QString groupCaption(scoring::ComparisonGroup group) {
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* widget = new QPushButton(caption, parent);
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+    widget->setAccessibleName(
+        QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
     widget->setAutoDefault(false);
     return widget;
 }
@@ -117,9 +118,9 @@ void frmHistory::createControls() {
     lblSummary->setAccessibleName(QStringLiteral("Folder and count"));
 
     chartTotal = chartView(this, "chartTotal", QStringLiteral("Chart of the Total raw score"));
-    chartSplit = chartView(
-        this, "chartSplit",
-        QStringLiteral("Chart of the OCD scale and the Hoarding Disorder subscale"));
+    chartSplit =
+        chartView(this, "chartSplit",
+                  QStringLiteral("Chart of the OCD scale and the Hoarding Disorder subscale"));
     chartSubscales =
         chartView(this, "chartSubscales", QStringLiteral("Chart of the subscale raw scores"));
     // Set before any series: moving the legend later leaves stale point markers behind.
@@ -374,8 +375,9 @@ void frmHistory::showHistory(history::History read) {
 namespace {
 
 // Asks for the file to export to; empty when cancelled.
-QString exportName(const services::Services& services, const QString& title, const QString& description, const QString& suffix,
-                   const QString& folder, const QString& identifier) {
+QString exportName(const services::Services& services, const QString& title,
+                   const QString& description, const QString& suffix, const QString& folder,
+                   const QString& identifier) {
     services::FileDialogRequest request;
     request.kind = services::FileDialogKind::Save;
     request.title = title;
@@ -399,8 +401,8 @@ void reportFailure(services::MessageBoxes& messages, const QString& sentence,
 
 void frmHistory::cmdExportPng_Click() {
     const QString path = exportName(services_, QStringLiteral("Export Chart as PNG"),
-                                     QStringLiteral("PNG images (*.png)"), QStringLiteral("png"),
-                                     folder_, identifier_);
+                                    QStringLiteral("PNG images (*.png)"), QStringLiteral("png"),
+                                    folder_, identifier_);
     if (!path.isEmpty())
         reportFailure(services_.messages, QStringLiteral("The chart could not be exported."),
                       exportChartsPng(path, *chartTotal, *chartSubscales));
@@ -408,8 +410,8 @@ void frmHistory::cmdExportPng_Click() {
 
 void frmHistory::cmdExportPdf_Click() {
     const QString path = exportName(services_, QStringLiteral("Export Chart as PDF"),
-                                     QStringLiteral("PDF documents (*.pdf)"),
-                                     QStringLiteral("pdf"), folder_, identifier_);
+                                    QStringLiteral("PDF documents (*.pdf)"), QStringLiteral("pdf"),
+                                    folder_, identifier_);
     if (!path.isEmpty())
         reportFailure(services_.messages, QStringLiteral("The chart could not be exported."),
                       exportChartsPdf(path, QStringLiteral("Client History: %1").arg(identifier_),

@@ -53,8 +53,8 @@ std::pair<qint64, qint64> timeRange(const std::vector<history::Administration>& 
         const qint64 today = chartTime({now.year(), now.month(), now.day()});
         return {today - 30 * kDayMs, today + kDayMs};
     }
-    const qint64 first = chartTime(administrations.front().record.date);
-    const qint64 last = chartTime(administrations.back().record.date);
+    const qint64 first = chartTime(administrations.front().date);
+    const qint64 last = chartTime(administrations.back().date);
     const qint64 margin = std::max(kDayMs, (last - first) / 20);
     return {first - margin, last + margin};
 }
@@ -134,15 +134,15 @@ void setPointsBy(QXYSeries& series, const std::vector<history::Administration>& 
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(list.size()));
     for (const history::Administration& administration : list)
-        points.append(QPointF(static_cast<double>(chartTime(administration.record.date)),
-                              score(administration)));
+        points.append(
+            QPointF(static_cast<double>(chartTime(administration.date)), score(administration)));
     series.replace(points);
 }
 
 void setPoints(QXYSeries& series, const std::vector<history::Administration>& list,
                std::size_t scale) {
     setPointsBy(series, list,
-                [scale](const history::Administration& a) { return a.scales[scale].raw; });
+                [scale](const history::Administration& a) { return a.scales[scale].raw(); });
 }
 
 // The administrations whose Total changed reliably from the first, one way, as larger markers
@@ -162,7 +162,7 @@ void addChangeMarkers(QChart& chart, const std::vector<history::Administration>&
     QList<QPointF> points;
     for (const history::Administration& administration : list)
         if (administration.reliableChangeFromFirst == change)
-            points.append(QPointF(static_cast<double>(chartTime(administration.record.date)),
+            points.append(QPointF(static_cast<double>(chartTime(administration.date)),
                                   administration.total()));
     markers->replace(points);
 }
@@ -301,11 +301,11 @@ QString chartDescription(const std::vector<history::Administration>& administrat
     QStringList scores;
     for (const history::Administration& administration : administrations)
         scores.append(QStringLiteral("%1: %2")
-                          .arg(shown(administration.record.date))
-                          .arg(administration.scales[scaleIndex].raw));
+                          .arg(shown(administration.date))
+                          .arg(administration.scales[scaleIndex].raw()));
     return QStringLiteral("%1 administrations from %2 to %3. %4 by date: %5.")
         .arg(administrations.size())
-        .arg(shown(administrations.front().record.date), shown(administrations.back().record.date),
+        .arg(shown(administrations.front().date), shown(administrations.back().date),
              scaleName(scaleIndex), scores.join(QStringLiteral("; ")));
 }
 

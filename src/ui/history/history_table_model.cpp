@@ -70,7 +70,7 @@ int HistoryTableModel::columnCount(const QModelIndex& parent) const {
 
 QString HistoryTableModel::text(const history::Administration& administration, int column) const {
     if (column == 0) {
-        const records::CalendarDate& date = administration.record.date;
+        const records::CalendarDate& date = administration.date;
         return QLocale().toString(QDate(date.year, date.month, date.day),
                                   services::dateDisplayFormat());
     }
@@ -79,7 +79,7 @@ QString HistoryTableModel::text(const history::Administration& administration, i
             .fileName();
     if (isScoreColumn(column)) {
         const auto [scale, part] = scoreColumn(column);
-        const scoring::ScaleResult& result = administration.scales[scale];
+        const scoring::ScaleResult result = administration.scales[scale].result();
         if (part == 0)
             return fromUtf8(scoring::rawScoreText(result.raw));
         const std::string separator = QLocale().decimalPoint().toStdString();

@@ -189,11 +189,11 @@ private:
         top += lineHeight(title);
         const QFont font = paperFont(10);
         painter_.setFont(font);
-        const QString range = list.empty() ? QStringLiteral("No administrations.")
-                                           : QStringLiteral("%1 administration(s) from %2 to %3.")
-                                                 .arg(list.size())
-                                                 .arg(historyDate(list.front().record.date),
-                                                      historyDate(list.back().record.date));
+        const QString range =
+            list.empty() ? QStringLiteral("No administrations.")
+                         : QStringLiteral("%1 administration(s) from %2 to %3.")
+                               .arg(list.size())
+                               .arg(historyDate(list.front().date), historyDate(list.back().date));
         painter_.drawText(QRectF(body_.left(), top, body_.width(), lineHeight(font)),
                           Qt::AlignLeft | Qt::AlignVCenter, range);
         top += lineHeight(font);
@@ -264,7 +264,7 @@ private:
             }
             painter_.setPen(Qt::black);
             const std::array<std::pair<QString, bool>, kColumns.size()> cells{{
-                {historyDate(a.record.date), false},
+                {historyDate(a.date), false},
                 {QString::number(a.total()), a.atOrAboveCutoff()},
                 {QString::number(a.split.ocd), a.split.atOrAboveCutoff(history::SplitScale::Ocd)},
                 {QString::number(a.split.hoardingDisorder),

@@ -121,8 +121,8 @@ void CaseloadWindowTest::printedRowsContinueOnFurtherPages() {
     history::Caseload caseload;
     for (int client = 0; client < 120; ++client) {
         history::Administration administration;
-        administration.record.identifier = "Client " + std::to_string(client);
-        administration.record.date = {2026, 1, 1 + client % 28};
+        administration.identifier = "Client " + std::to_string(client);
+        administration.date = {2026, 1, 1 + client % 28};
         caseload.add(std::move(administration));
     }
     const std::vector<history::CaseloadRow> rows = caseload.rows({2026, 3, 1}, 28);

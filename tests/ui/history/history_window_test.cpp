@@ -81,8 +81,7 @@ void HistoryWindowTest::chartPointsAreTheTablesDatesAndTotals() {
     for (int row = 0; row < table->rowCount(); ++row) {
         const auto& administration = window.administrations()[static_cast<std::size_t>(row)];
         QCOMPARE(cell(row, 1), QString::fromStdString(administration.file.filename().string()));
-        QCOMPARE(total->at(row).x(),
-                 static_cast<double>(ui::chartTime(administration.record.date)));
+        QCOMPARE(total->at(row).x(), static_cast<double>(ui::chartTime(administration.date)));
         QCOMPARE(QString::number(total->at(row).y()), cell(row, totalColumn));
     }
     // Same-day records in file-name order; the bad file is named with its reason.
