@@ -4,9 +4,11 @@
 #   - the core's GoogleTest tests (the Windows save test among them);
 #   - obrix-score.exe on Windows-1252 records in a folder with blanks, whose csv and json must
 #     equal the Linux build's byte for byte, file names aside;
-#   - the registration step (obrix-register.exe copied as "Obrix.exe" into a folder with blanks):
-#     the four class-root values with the quoted command, nothing written on a second run, no
-#     probe file left in the temporary folder.
+#   - the registration step (obrix-register.exe copied as "Obrix.exe" into a folder with blanks
+#     and Cyrillic letters, outside the ANSI code page): the four values under the user's classes
+#     (the prefix's user.reg) naming the real folder, the command quoted, nothing under the
+#     machine's; nothing written when the machine's classes already name Obrix.exe (as after an
+#     install for all users); no probe file left in the temporary folder.
 # Usage: scripts/build-windows.sh [Linux build folder holding bin/obrix-score, default build]
 # The last line says whether every check passed; the exit status is 1 when one failed.
 set -euo pipefail
@@ -68,32 +70,53 @@ check "obrix-score csv equals Linux" same_scores csv "records with blanks"
 check "obrix-score json equals Linux" same_scores json "records with blanks" \
     "records with blanks/client 中.oci"
 
-program="$work/program with blanks/Obrix.exe"
+# The registration step, run from a folder whose name lies outside the ANSI code page. Wine takes
+# Unix file names and arguments as UTF-8 under a UTF-8 locale.
+program="$work/программа с пробелами/Obrix.exe"
 mkdir "$(dirname "$program")"
 cp "$out/bin/obrix-register.exe" "$program"
-windows_program="$("$wine" winepath -w "$program" 2>/dev/null | tr -d '\r')"
-value() { "$wine" reg query "HKCR\\$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p'; }
+windows_program="$(LC_ALL=C.UTF-8 "$wine" winepath -w "$program" 2>/dev/null | tr -d '\r')"
 temp_files() { ls -A "$WINEPREFIX"/drive_c/users/*/Temp 2>/dev/null | sort; }
+saved_registry() { # the server writes the prefix's registry files when it ends
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w 2>/dev/null || true
+}
+class_value() { # class_value user.reg|system.reg KEY: a default value under Software\Classes
+    scripts/wine-registry-value "$WINEPREFIX/$1" "Software\\Classes\\$2"
+}
+forget_registration() {
+    local root key
+    for root in HKCU HKLM; do
+        for key in .oci OCI-R; do "$wine" reg delete "$root\\Software\\Classes\\$key" /f >/dev/null 2>&1 || true; done
+    done
+}
 registers() {
-    "$wine" reg delete 'HKCR\.oci' /f >/dev/null 2>&1 || true
-    "$wine" reg delete 'HKCR\OCI-R' /f >/dev/null 2>&1 || true
+    forget_registration
     local before
     before="$(temp_files)"
-    "$wine" "$program" &&
-        [ "$(value .oci)" = "OCI-R" ] && [ "$(value OCI-R)" = "Obrix" ] &&
-        [ "$(value 'OCI-R\shell\open\command')" = "\"$windows_program\" \"%1\"" ] &&
-        [ "$(value 'OCI-R\DefaultIcon')" = "${windows_program%Obrix.exe}OCI-R.ico" ] &&
-        [ "$(temp_files)" = "$before" ]
+    LC_ALL=C.UTF-8 "$wine" "$program" && saved_registry &&
+        [ "$(class_value user.reg .oci)" = "OCI-R" ] && [ "$(class_value user.reg OCI-R)" = "Obrix" ] &&
+        [ "$(class_value user.reg 'OCI-R\shell\open\command')" = "\"$windows_program\" \"%1\"" ] &&
+        [ "$(class_value user.reg 'OCI-R\DefaultIcon')" = "${windows_program%Obrix.exe}OCI-R.ico" ] &&
+        [ -z "$(class_value system.reg OCI-R)" ] && [ "$(temp_files)" = "$before" ]
 }
-writes_nothing_again() {
-    # A marker in one of the values survives a second run only if nothing is written.
-    "$wine" reg add 'HKCR\OCI-R' /ve /d marker /f >/dev/null 2>&1
+writes_nothing_when_registered() {
+    # The machine's classes name this Obrix.exe, as an install for all users leaves them; a
+    # marker description shows that the step did not write them again, nor the user's classes.
+    forget_registration
+    LC_ALL=C.UTF-8 "$wine" reg add 'HKLM\Software\Classes\OCI-R\shell\open\command' /ve \
+        /d "\"$windows_program\" \"%1\"" /f >/dev/null 2>&1 &&
+        "$wine" reg add 'HKLM\Software\Classes\OCI-R' /ve /d marker /f >/dev/null 2>&1 &&
+        "$wine" reg add 'HKLM\Software\Classes\.oci' /ve /d OCI-R /f >/dev/null 2>&1 || return 1
     local before
     before="$(temp_files)"
-    "$wine" "$program" && [ "$(value OCI-R)" = "marker" ] && [ "$(temp_files)" = "$before" ]
+    LC_ALL=C.UTF-8 "$wine" "$program" && saved_registry &&
+        [ "$(class_value system.reg OCI-R)" = "marker" ] && [ -z "$(class_value user.reg OCI-R)" ] &&
+        [ -z "$(class_value user.reg .oci)" ] && [ "$(temp_files)" = "$before" ]
 }
-check "registration writes the four values" registers
-check "registration writes nothing on a second run" writes_nothing_again
+check "registration writes the four values under the user's classes" registers
+check "registration writes nothing when the machine's classes name Obrix.exe" \
+    writes_nothing_when_registered
 
 if [ ${#failed[@]} -eq 0 ]; then
     echo "Windows under Wine: all checks passed"

@@ -140,7 +140,7 @@ private:
             const std::string rowName = name + ":" + std::to_string(row.number);
             if (!row.problem.empty())
                 leaveOut(rowName, row.problem);
-            else if (scoreRecord(rowName, records::utf8Path(rowName), row.record) && output_)
+            else if (scoreRecord(rowName, source.path, row.record, row.number) && output_)
                 if (const std::string problem = output_->write(row.record); !problem.empty())
                     leaveOut(rowName, problem);
             if (buffer_.size() >= kOutputChunk && !flush())
@@ -150,11 +150,12 @@ private:
             leaveOut(name, file.readProblem());
     }
 
-    // Scores one record (or keeps it for its history); false when it is left out.
+    // Scores one record (or keeps it for its history); false when it is left out. A row of a
+    // survey export comes with the export's path and its row number.
     bool scoreRecord(const std::string& name, const std::filesystem::path& path,
-                     const records::ClientRecord& record) {
+                     const records::ClientRecord& record, std::size_t row = 0) {
         if (options_.history || options_.caseload)
-            return collect(name, path, record);
+            return collect(name, path, record, row);
         const scoring::Calculation result =
             scoring::calculate(record.items, options_.group, statistics_);
         if (result.validation != scoring::ValidationError::None) {
@@ -181,12 +182,13 @@ private:
 
     // Histories need every record before the first row: they are kept and written at the end.
     bool collect(const std::string& name, const std::filesystem::path& path,
-                 const records::ClientRecord& record) {
+                 const records::ClientRecord& record, std::size_t row) {
         history::Scored scored = history::scoreRecord(path, record, options_.group, statistics_);
         if (!scored.administration) {
             leaveOut(name, scored.reason);
             return false;
         }
+        scored.administration->row = static_cast<std::uint32_t>(row);
         if (options_.caseload)
             caseload_.add(std::move(*scored.administration));
         else
@@ -211,9 +213,11 @@ private:
     void writeHistories() {
         for (const auto& client : history::groupByClient(collected_)) {
             for (const history::Administration& administration : client) {
-                const std::string file = administration.file == kStandardInputPath
-                                             ? std::string("-")
-                                             : validUtf8(records::utf8String(administration.file));
+                std::string file = administration.file == kStandardInputPath
+                                       ? std::string("-")
+                                       : validUtf8(records::utf8String(administration.file));
+                if (administration.row != 0)
+                    file += ":" + std::to_string(administration.row);
                 writer_->write(buffer_,
                                exporting::scoredRecord(administration, options_.group, file));
                 ++summary_.scored;

@@ -20,8 +20,9 @@ public:
         : folder_(std::move(folder)) {}
 
     // Writes the record under its name, never over an existing file. An existing file that
-    // holds the same record counts as written (the same export run twice); an empty text on
-    // success, else why the record was not written.
+    // holds the same record counts as written (the same export run twice); a record with
+    // characters a record file cannot store is never written. An empty text on success, else why
+    // the record was not written (naming those characters).
     std::string write(const records::ClientRecord& record) const;
 
 private:

@@ -55,8 +55,8 @@ std::array<scoring::ScaleResult, scoring::kScaleCount> Administration::scaleResu
 bool administeredBefore(const Administration& a, const Administration& b) {
     const auto& x = a.date;
     const auto& y = b.date;
-    return std::tie(x.year, x.month, x.day) < std::tie(y.year, y.month, y.day) ||
-           (x == y && a.file.native() < b.file.native());
+    return std::tie(x.year, x.month, x.day, a.file.native(), a.row) <
+           std::tie(y.year, y.month, y.day, b.file.native(), b.row);
 }
 
 std::string_view clientKey(std::string_view identifier) {

@@ -70,6 +70,9 @@ struct Administration {
     SplitScores split;                                     // OCD and Hoarding Disorder
     std::optional<ReliableChange> reliableChangeFromFirst; // empty for the first
     std::optional<bool> recovered;                         // empty for the first
+    // The row of the survey export (file) the administration came from; 0 for a record file.
+    // 32 bits fill what would be padding, and no export has four billion rows.
+    std::uint32_t row = 0;
 
     int total() const { return scales.back().raw(); }
     bool atOrAboveCutoff() const { return total() >= kClinicalCutoff; }
@@ -96,11 +99,12 @@ Scored scoreRecord(const std::filesystem::path& file, const records::ClientRecor
                    scoring::ComparisonGroup group, scoring::NormalDistributionSource& statistics);
 
 // The history's order: a before b when its date of test is earlier, or the same and its file
-// path comes first (byte order).
+// path comes first (byte order), or the same survey export and its row comes first.
 bool administeredBefore(const Administration& a, const Administration& b);
 
-// Orders one client's administrations by date of test, then by file path (byte order), and
-// numbers them and fills the change columns, reliable change and recovery included.
+// Orders one client's administrations by date of test, then by file path (byte order) and
+// survey export row, and numbers them and fills the change columns, reliable change and recovery
+// included.
 void orderAdministrations(std::vector<Administration>& administrations);
 
 // Puts the administrations of each client together, clients in the order their first record

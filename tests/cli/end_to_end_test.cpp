@@ -293,6 +293,18 @@ TEST_F(ObrixScore, SurveyExportRowsAreScoredNamedAndWrittenAsRecords) {
     EXPECT_EQ(clash.err, "survey.CSV:2: record not written: \"Zo\xC3\xAB, A 2026-03-14.oci\" "
                          "exists and holds another record\n");
 
+    // A name the code page cannot hold is not written with "?" for its letters.
+    const std::string polish =
+        "\"\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82kiewski\"" + good.substr(good.find(",2026"));
+    folder.write("survey.CSV", header + "\r\n" + polish + "\r\n");
+    const ProgramRun lossy = runProgram(folder, {"--write-records", "lossy", "survey.CSV"});
+    EXPECT_EQ(lossy.status, 1);
+    EXPECT_EQ(lossy.err,
+              "survey.CSV:2: record not written, because a record file cannot store "
+              "these characters: \xC5\x81 (U+0141), \xC5\xBB (U+017B), \xC5\x82 (U+0142)\n");
+    EXPECT_TRUE(lossy.out.starts_with("File: survey.CSV:2\n")) << lossy.out;
+    EXPECT_TRUE(fs::is_empty(folder.path() / "lossy"));
+
     folder.write("survey.CSV", "id,date,OCIR_1,OCIR_2\r\n");
     const ProgramRun refused = runProgram(folder, {"survey.CSV", "records"});
     EXPECT_EQ(refused.status, 2);

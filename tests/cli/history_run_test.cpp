@@ -54,11 +54,19 @@ TEST(HistoryRun, GroupsClientsOrdersByDateThenPathAndAddsTheColumns) {
     folder.write("4.oci", recordBytes("Ann", "2026-05-01", "0"));   // same day as 1.oci
     folder.write("5.oci", recordBytes("Ann", "2026-03-01", "7"));   // out of range
     folder.write("6.oci", "\"Ann\",#abc#");
+    // Rows 9 and 10 of a survey export (2 to 8 blank), of one day: in row order, not text order.
+    std::string survey = "id,date", nine = "\r\nCy,2026-01-01", ten = nine;
+    for (int item = 1; item <= 18; ++item) {
+        survey += ",OCIR_" + std::to_string(item);
+        nine += ",1";
+        ten += ",0";
+    }
+    folder.write("s.csv", survey + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n" + nine + ten + "\r\n");
 
     Options options;
     options.format = OutputFormat::Csv;
     options.history = true;
-    options.paths = {folder.path().string()};
+    options.paths = {folder.path().string(), (folder.path() / "s.csv").string()};
     std::string output;
     std::string errors;
     BatchIo io;
@@ -78,10 +86,12 @@ TEST(HistoryRun, GroupsClientsOrdersByDateThenPathAndAddsTheColumns) {
                           "total_reliable_change_from_first,recovered\r\n"),
               std::string::npos);
     EXPECT_EQ(historyCells(output, folder.path().string()),
-              (std::vector<std::string>{"3.oci| Ann |1|||false|15|3|true|false||",
-                                        "1.oci|Ann|2|18|18|true|30|6|true|true|deteriorated|false",
-                                        "4.oci|Ann|3|-18|-36|false|0|0|false|false|improved|true",
-                                        "2.oci|Bob|1|||false|15|3|true|false||"}));
+              (std::vector<std::string>{
+                  "3.oci| Ann |1|||false|15|3|true|false||",
+                  "1.oci|Ann|2|18|18|true|30|6|true|true|deteriorated|false",
+                  "4.oci|Ann|3|-18|-36|false|0|0|false|false|improved|true",
+                  "2.oci|Bob|1|||false|15|3|true|false||", "s.csv:9|Cy|1|||false|15|3|true|false||",
+                  "s.csv:10|Cy|2|-18|-18|false|0|0|false|false|improved|true"}));
     EXPECT_NE(errors.find("5.oci: Only scores between 0 and 4"), std::string::npos);
 
     options.format = OutputFormat::Json;
@@ -97,7 +107,7 @@ TEST(HistoryRun, GroupsClientsOrdersByDateThenPathAndAddsTheColumns) {
     EXPECT_NE(output.find("\"total_reliable_change_from_first\":\"improved\",\"recovered\":true}"),
               std::string::npos);
     EXPECT_NE(errors.find("6.oci: Type mismatch"), std::string::npos);
-    EXPECT_EQ(summary.scored, 4u);
+    EXPECT_EQ(summary.scored, 6u);
     EXPECT_EQ(summary.exitStatus(), 1);
 }
 

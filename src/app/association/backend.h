@@ -2,7 +2,8 @@
 
 // What the `.oci` registration step asks of the desktop it runs on. Each system answers in its
 // own way: the Windows shell and registry, or GIO on a freedesktop desktop. Implementations
-// report failure through their results; they do not throw.
+// report failure through their results; they do not throw. Paths are UTF-8 on Windows (whatever
+// the ANSI code page) and the file system's bytes elsewhere.
 
 #include <string>
 #include <string_view>
