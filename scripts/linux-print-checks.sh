@@ -11,6 +11,8 @@
 # Usage: scripts/linux-print-checks.sh BUILD_DIR
 # The last line says whether every check passed; the exit status is 1 when one failed.
 set -euo pipefail
+# The cups-pdf backend runs as root and reads its settings from /etc/cups only.
+[ "$(id -u)" -eq 0 ] || exec sudo -E bash "$0" "$@"
 build="$(realpath "$1")"
 cd "$(dirname "$0")"
 source ./print-server.sh
