@@ -45,3 +45,4 @@ ctest --test-dir "$out" --output-on-failure --timeout 120
 (cd "$out" && cpack -G NSIS -B "$out/package" >/dev/null)
 ls -l "$out"/package/Obrix-*-win64.exe
 bash scripts/windows-program-checks.sh "$out"/package/Obrix-*-win64.exe
+bash scripts/windows-print-checks.sh "$out"/package/Obrix-*-win64.exe

@@ -11,6 +11,8 @@
 # Usage: scripts/linux-print-checks.sh BUILD_DIR
 # The last line says whether every check passed; the exit status is 1 when one failed.
 set -euo pipefail
+# The cups-pdf backend runs as root and reads its settings from /etc/cups only.
+[ "$(id -u)" -eq 0 ] || exec sudo -E bash "$0" "$@"
 build="$(realpath "$1")"
 cd "$(dirname "$0")"
 source ./print-server.sh
@@ -69,6 +71,7 @@ keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
 # Xvfb runs no window manager: the focus is given to a window by hand.
 focus() { xdotool windowfocus --sync "$(windows_named "$1" | head -1)" 2>/dev/null || true; sleep 0.2; }
 jobs_done() { lpstat -W completed -o "$1" 2>/dev/null | grep -c . || true; }
+jobs_done_are() { [ "$(jobs_done "$1")" -eq "$2" ]; }
 # pdfs QUEUE COUNT: the queue has written COUNT PDF files and has no job left to finish.
 pdfs() { [ -z "$(lpstat -o "$1" 2>/dev/null)" ] && [ "$(queue_pdf_count "$1")" -eq "$2" ]; }
 # A PDF's text with each run of blanks as one, as pdftotext spaces the columns as it measures.
@@ -132,8 +135,8 @@ holds_report_lines() { # holds_report_lines PDF: every expected line, in order
 
 "$build/bin/Obrix" "$record" >"$work/obrix.log" 2>&1 &
 program=$!
-wait_for 30 shown Obrix
-wait_for 10 obrix_windows 1 # the splash goes after a second
+# The splash comes over the main window and goes a second later.
+wait_for 30 shown Obrix && sleep 2 && wait_for 10 obrix_windows 1
 focus Obrix
 keys alt+c
 
@@ -151,7 +154,7 @@ prints_two_copies() {
     focus Obrix
     keys ctrl+p
     prints_to Obrix_Report 2 && wait_for 30 pdfs Obrix_Report 3 &&
-        wait_for 10 test "$(jobs_done Obrix_Report)" -eq $((before + 2)) || return 1
+        wait_for 10 jobs_done_are Obrix_Report $((before + 2)) || return 1
     local copy
     for copy in $(queue_pdfs Obrix_Report | tail -2); do holds_report_lines "$copy" || return 1; done
 }
@@ -168,6 +171,7 @@ cancel_prints_nothing() {
 }
 check "Cancel in the print dialog prints nothing and says nothing" cancel_prints_nothing
 
+history_closed() { [ "$(window_count "Obrix - Client History")" -eq 0 ]; }
 prints_progress_report() {
     focus Obrix
     keys alt+f h
@@ -182,7 +186,7 @@ prints_progress_report() {
         grep -q -F "Page 1 of" <<<"$text" || { echo "$text" | head -20; return 1; }
     focus "Obrix - Client History"
     keys Escape
-    wait_for 10 test "$(window_count "Obrix - Client History")" -eq 0
+    wait_for 10 history_closed
 }
 check "the history window's progress report prints on the queue chosen" prints_progress_report
 

@@ -5,8 +5,9 @@
 #   start_print_server DIR   starts cupsd in DIR and exports CUPS_SERVER (its socket)
 #   add_pdf_queue NAME       a cups-pdf queue whose PDFs go to DIR/pdf/NAME
 #   stop_print_server        ends the server and removes the queues' cups-pdf settings
-# cups-pdf reads its settings for a queue from /etc/cups/cups-pdf-NAME.conf only, so each queue
-# gets such a file, named after the server's folder so that no other queue's is touched.
+# cups-pdf reads the settings of a queue whose device is cups-pdf:/NAME from
+# /etc/cups/cups-pdf-NAME.conf only, so each queue gets such a file under a name of this run's
+# own, so that no other print server's queue is touched.
 
 print_server_dir=""
 print_server_pid=""
@@ -72,7 +73,8 @@ EOF
 
 add_pdf_queue() {
     local name="$1" out="$print_server_dir/pdf/$1"
-    local conf="/etc/cups/cups-pdf-$name.conf"
+    local device="obrix-check-$$-$name"
+    local conf="/etc/cups/cups-pdf-$device.conf"
     mkdir -p "$out"
     chmod 1777 "$out"
     # Output as PDF 1.4 under the job's title, for every user (anonymous ones too).
@@ -89,7 +91,7 @@ EOF
     # (lpadmin warns that printer drivers are deprecated; cups-pdf has no other form.)
     # The PDF a program sends becomes PostScript for cups-pdf through pdftocairo, which keeps
     # the text readable in the PDF written at the end (Debian's default loses it).
-    lpadmin -p "$name" -E -v "cups-pdf:/$name" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+    lpadmin -p "$name" -E -v "cups-pdf:/$device" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
         -o pdftops-renderer-default=pdftocairo 2>/dev/null
 }
 

@@ -6,20 +6,25 @@
 # its spooler.
 #   - the report goes to the printer chosen in the dialog, and its text (pdftotext -layout, the
 #     minus sign read back from U+00AD) holds the report's lines with obrix-score.exe's figures;
-#   - two copies make two print jobs; Cancel prints nothing and says nothing;
-#   - a printer whose queue refuses jobs gives the print-failure message.
+#   - two copies make two print jobs; Cancel prints nothing and says nothing.
+# (A queue that refuses jobs is not tried here: Wine's spooler drops such a job and tells the
+# program nothing, so no Windows program can report it under Wine.)
 # With OBRIX_SCREENSHOT_150=FILE it also saves a picture of the main window at 150% (LogPixels
 # 144) with its results shown.
 # Usage: scripts/windows-print-checks.sh INSTALLER
 # The last line says whether every check passed; the exit status is 1 when one failed.
 set -euo pipefail
+# The cups-pdf backend runs as root and reads its settings from /etc/cups only.
+[ "$(id -u)" -eq 0 ] || exec sudo -E bash "$0" "$@"
 installer="$(realpath "$1")"
 cd "$(dirname "$0")"
 source ./print-server.sh
 
 work="$(mktemp -d)"
 chmod 755 "$work"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# (Wine's menu builder stays off: it would copy the installer's Start-menu entries into the
+# machine user's desktop menus.)
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Dates as in the United States (3/14/2026), whatever the machine's locale.
 export LANG=en_US.UTF-8 LC_ALL=
 wine=/usr/lib/wine/wine64
@@ -46,7 +51,7 @@ lpadmin -d Draft
 "$wine" wineboot -i >/dev/null 2>&1
 # Xvfb runs no window manager; Wine otherwise waits two seconds for one whenever a window goes.
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-"$wineserver" -w 2>/dev/null || true
+"$wineserver" -p 2>/dev/null || true
 "$wine" "$installer" /S >/dev/null 2>&1
 exe="$(find "$WINEPREFIX/drive_c" -name Obrix.exe -path '*Obrix*' | head -1)"
 [ -n "$exe" ] || { echo "Printing under Wine: FAILED: the installer installed no Obrix.exe"; exit 1; }
@@ -74,19 +79,19 @@ main_window() { # the window named "Obrix" that is wider than the splash and mes
             awk -F'[ x]+' '/Geometry/ && $3 >= 700 { found = 1 } END { exit !found }' && echo "$id"
     done
 }
+has_main_window() { [ -n "$(main_window)" ]; }
+no_main_window() { [ -z "$(main_window)" ]; }
 keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
 focus_main() { xdotool windowfocus --sync "$(main_window)" 2>/dev/null || true; sleep 0.2; }
-copied() { # the text that Ctrl+C copies from the focused message box
-    printf '' | xclip -selection clipboard >/dev/null 2>&1
-    keys ctrl+c
-    timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
-}
 jobs_done() { lpstat -W completed -o "$1" 2>/dev/null | grep -c . || true; }
+jobs_done_are() { [ "$(jobs_done "$1")" -eq "$2" ]; }
 # pdfs QUEUE COUNT: the queue has written COUNT PDF files and has no job left to finish.
 pdfs() { [ -z "$(lpstat -o "$1" 2>/dev/null)" ] && [ "$(queue_pdf_count "$1")" -eq "$2" ]; }
-# A PDF's text with each run of blanks as one. Wine's PostScript driver writes the minus sign
-# as a glyph that reads back as U+00AD (soft hyphen); it is a minus on paper.
-pdf_text() { pdftotext -layout "$1" - | sed 's/\xc2\xad/-/g' | tr -s ' ' | sed 's/^ //; s/ $//'; }
+# A PDF's text with each run of blanks as one. Wine's PostScript driver writes glyphs that read
+# back as look-alikes: the minus sign (and hyphen) as U+00AD, the semicolon as U+037E.
+pdf_text() {
+    pdftotext -layout "$1" - | sed 's/\xc2\xad/-/g; s/\xcd\xbe/;/g' | tr -s ' ' | sed 's/^ //; s/ $//'
+}
 
 records="$work/records"
 mkdir "$records"
@@ -99,6 +104,7 @@ expected="$work/expected"
     echo "Client Identifier: Client 0427"
     echo "Date of Test: 3/14/2026"
     echo "Comparison Group: General Population Sample"
+    echo "Raw Score; Z Score of Comparison Group & Percentile of Comparison Group"
     (cd "$records" && "$wine" "$(dirname "$exe")/obrix-score.exe" --format csv "client a.oci") |
         tr -d '\r' | awk -F, '
         NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i }
@@ -125,9 +131,10 @@ holds_report_lines() { # holds_report_lines PDF: every expected line, in order
 }
 
 start_program() {
-    "$wine" "$exe" "$(/usr/lib/wine/wine64 winepath -w "$record" 2>/dev/null | tr -d '\r')" \
-        >/dev/null 2>&1 &
-    wait_for 120 test -n "$(main_window)" && wait_for 20 obrix_windows 1
+    # In a subshell of its own, so that its end when the prefix is stopped goes unreported.
+    ("$wine" "$exe" "$("$wine" winepath -w "$record" 2>/dev/null | tr -d '\r')" >/dev/null 2>&1 &)
+    # The splash comes over the main window and goes a second later.
+    wait_for 120 has_main_window && sleep 2 && wait_for 20 obrix_windows 1
 }
 check "the installed program starts with the record" start_program
 focus_main
@@ -136,11 +143,10 @@ keys alt+c
 prints_to() { # prints_to PRINTER [COPIES]: in the open print dialog, picks the printer and prints
     wait_for 30 shown Print || { echo "no print dialog"; return 1; }
     xdotool windowfocus --sync "$(windows_named Print | head -1)" 2>/dev/null || true
-    keys alt+n
-    xdotool type --delay 60 "${1:0:1}"
-    sleep 0.3
+    # The dialog opens with the focus on the printer's name; its first letter picks it.
+    keys "${1:0:1}"
     if [ -n "${2:-}" ]; then
-        keys alt+c
+        keys alt+c ctrl+a
         xdotool type --delay 60 "$2"
     fi
     keys Return
@@ -149,7 +155,7 @@ prints_to() { # prints_to PRINTER [COPIES]: in the open print dialog, picks the 
 prints_report() {
     focus_main
     keys ctrl+p
-    prints_to Report && wait_for 60 pdfs Report 1 && pdfs Draft 0 &&
+    prints_to Report 1 && wait_for 60 pdfs Report 1 && pdfs Draft 0 &&
         holds_report_lines "$(queue_pdfs Report)"
 }
 check "the report prints on the printer chosen in the Windows print dialog, with its lines" \
@@ -161,7 +167,7 @@ prints_two_copies() {
     focus_main
     keys ctrl+p
     prints_to Report 2 && wait_for 60 pdfs Report 3 &&
-        wait_for 10 test "$(jobs_done Report)" -eq $((before + 2)) || return 1
+        wait_for 10 jobs_done_are Report $((before + 2)) || return 1
     local copy
     for copy in $(queue_pdfs Report | tail -2); do holds_report_lines "$copy" || return 1; done
 }
@@ -178,26 +184,13 @@ cancel_prints_nothing() {
 }
 check "Cancel in the print dialog prints nothing and says nothing" cancel_prints_nothing
 
-refused_queue_fails() {
-    cupsreject Report
-    focus_main
-    keys ctrl+p
-    prints_to Report || return 1
-    wait_for 30 obrix_windows 2 || { echo "no message"; return 1; }
-    local message
-    message=$(copied)
-    keys Return
-    echo "$message" | tail -1
-    grep -q -F "Are you sure you've got the correct printer set as the default? Something went very wrong and resulted in the following error" <<<"$message" &&
-        wait_for 10 obrix_windows 1 && pdfs Report 3
-}
-check "a printer whose queue refuses jobs gives the print-failure message" refused_queue_fails
 
 if [ -n "${OBRIX_SCREENSHOT_150:-}" ]; then
     # The main window at 150%, its results shown, for the README.
     focus_main
     keys alt+x
-    wait_for 20 test -z "$(main_window)" || { keys alt+n; wait_for 20 test -z "$(main_window)"; }
+    # Compute changed the record: No to the question whether to save it.
+    wait_for 5 no_main_window || { keys alt+n; wait_for 20 no_main_window; }
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
     "$wineserver" -w 2>/dev/null || true
     start_program && focus_main && keys alt+c && sleep 1 &&

@@ -26,6 +26,8 @@ scripts="$(cd "$(dirname "$0")" && pwd)"
 
 work="$(mktemp -d)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# A print server that is not there: Wine offers no printer, whatever the machine has.
+export CUPS_SERVER="$work/no-print-server.sock"
 # Wine's menu builder would copy the Start-menu entries and the .oci type into the desktop menus
 # and MIME settings of the machine's own user.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"

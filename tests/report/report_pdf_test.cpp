@@ -147,7 +147,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("existing");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder") << "missing/report.pdf" << false << "No such file";
+        // The system words its reason in its own language; the file is named on every system.
+        QTest::newRow("missing folder") << "missing/report.pdf" << false << "report.pdf: ";
 #ifdef Q_OS_UNIX
         QTest::newRow("full disk, new file") << "report.pdf" << false << "File too large";
         QTest::newRow("full disk, existing file") << "report.pdf" << true << "File too large";
