@@ -1,6 +1,5 @@
 #include "ui/main_window.h"
 
-#include "ui/changed_flags.h"
 #include "ui/frame_centring.h"
 #include "ui/item_entry_filter.h"
 #include "ui/main_window_accessibility.h"
@@ -45,6 +44,7 @@ frmMain::frmMain(const services::Services& services, QWidget* parent)
     createMenus();
     setTabOrderOfControls();
     connectHandlers();
+    trackChanges();
     applyAccessibleNames(*this);
 
     // The main window's layout gives the menu bar its height for the window's width, which some
@@ -162,15 +162,11 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::RecordChanged(bool Reset) {
-    bool changed = false;
-    // Control order: the order in which the window created its controls.
-    for (QWidget* control : findChildren<QWidget*>()) {
-        if (!hasDataChangedFlag(control))
-            continue;
-        changed = changed || dataChanged(control);
-        if (Reset)
-            setDataChanged(control, false);
-    }
+    const bool changed = isWindowModified();
+    // The attribute itself rather than setWindowModified(), which warns about a title without the
+    // "[*]" placeholder: the window's title stays as it is.
+    if (Reset)
+        setAttribute(Qt::WA_WindowModified, false);
     return changed;
 }
 

@@ -18,9 +18,8 @@ namespace obrix::ui {
 
 namespace {
 
-void describeItemBoxes(frmMain& window) {
-    const auto boxes = window.itemBoxes();
-    const auto labels = window.itemLabels();
+void describeItemBoxes(const std::array<QComboBox*, scoring::kItemCount>& boxes,
+                       const std::array<QLabel*, scoring::kItemCount>& labels) {
     const QString hint = QStringLiteral("Rating from 0 to 4: type it or pick it from the list");
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         QComboBox* box = boxes[index];
@@ -33,9 +32,8 @@ void describeItemBoxes(frmMain& window) {
     }
 }
 
-void describeResultBoxes(frmMain& window) {
+template <typename Rows> void describeResultBoxes(const Rows& rows) {
     const auto& scales = scoring::scaleTable();
-    const auto rows = window.resultRows();
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const QString scale = QString::fromUtf8(scales[row].name.data(),
                                                 static_cast<qsizetype>(scales[row].name.size()));
@@ -57,8 +55,8 @@ void applyAccessibleNames(frmMain& window) {
     describe(window.DTPicker, QStringLiteral("Date of Test"));
     tie(window.lblDate, window.DTPicker);
 
-    describeItemBoxes(window);
-    describeResultBoxes(window);
+    describeItemBoxes(window.itemBoxes(), window.itemLabels());
+    describeResultBoxes(window.resultRows());
 
     describeButton(window.cmdCompute, QStringLiteral("Checks the ratings and shows the scores"));
     describeButton(window.cmdNote, QStringLiteral("Opens the scoring note"));

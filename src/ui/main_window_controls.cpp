@@ -2,7 +2,6 @@
 // leaves every control where it is).
 
 #include "services/date_display.h"
-#include "ui/changed_flags.h"
 #include "ui/date_picker.h"
 #include "ui/item_entry_filter.h"
 #include "ui/main_window.h"
@@ -27,9 +26,9 @@ namespace obrix::ui {
 
 namespace {
 
-using LabelMember = QLabel* frmMain::*;
-using ComboMember = QComboBox* frmMain::*;
-using BoxMember = QLineEdit* frmMain::*;
+using LabelMember = QLabel* MainWindowControls::*;
+using ComboMember = QComboBox* MainWindowControls::*;
+using BoxMember = QLineEdit* MainWindowControls::*;
 
 struct ItemPlacement {
     ComboMember box;
@@ -46,24 +45,24 @@ constexpr int kItemBoxHeight = 315;
 constexpr int kItemLabelWidth = 1065;
 constexpr int kItemLabelHeight = 225;
 const std::array<ItemPlacement, scoring::kItemCount> kItems{{
-    {&frmMain::Combo1, &frmMain::Label1, "Label1", 15, 1170, 2085},
-    {&frmMain::Combo2, &frmMain::Label2, "Label2", 15, 1170, 2505},
-    {&frmMain::Combo3, &frmMain::Label3, "Label3", 15, 1170, 2925},
-    {&frmMain::Combo4, &frmMain::Label4, "Label4", 15, 1170, 3345},
-    {&frmMain::Combo5, &frmMain::Label7, "Label7", 15, 1170, 3765},
-    {&frmMain::Combo6, &frmMain::Label5, "Label5", 15, 1170, 4185},
-    {&frmMain::Combo7, &frmMain::Label6, "Label6", 2340, 3495, 2085},
-    {&frmMain::Combo8, &frmMain::Label8, "Label8", 2340, 3495, 2490},
-    {&frmMain::Combo9, &frmMain::Label9, "Label9", 2340, 3495, 2895},
-    {&frmMain::Combo10, &frmMain::Label10, "Label10", 2340, 3495, 3315},
-    {&frmMain::Combo11, &frmMain::Label11, "Label11", 2340, 3495, 3720},
-    {&frmMain::Combo12, &frmMain::Label14, "Label14", 2340, 3495, 4125},
-    {&frmMain::Combo13, &frmMain::Label12, "Label12", 4425, 5580, 2025},
-    {&frmMain::Combo14, &frmMain::Label13, "Label13", 4425, 5580, 2445},
-    {&frmMain::Combo15, &frmMain::Label15, "Label15", 4425, 5580, 2805},
-    {&frmMain::Combo16, &frmMain::Label16, "Label16", 4425, 5580, 3225},
-    {&frmMain::Combo17, &frmMain::Label17, "Label17", 4425, 5580, 3645},
-    {&frmMain::Combo18, &frmMain::Label18, "Label18", 4425, 5580, 4080},
+    {&MainWindowControls::Combo1, &MainWindowControls::Label1, "Label1", 15, 1170, 2085},
+    {&MainWindowControls::Combo2, &MainWindowControls::Label2, "Label2", 15, 1170, 2505},
+    {&MainWindowControls::Combo3, &MainWindowControls::Label3, "Label3", 15, 1170, 2925},
+    {&MainWindowControls::Combo4, &MainWindowControls::Label4, "Label4", 15, 1170, 3345},
+    {&MainWindowControls::Combo5, &MainWindowControls::Label7, "Label7", 15, 1170, 3765},
+    {&MainWindowControls::Combo6, &MainWindowControls::Label5, "Label5", 15, 1170, 4185},
+    {&MainWindowControls::Combo7, &MainWindowControls::Label6, "Label6", 2340, 3495, 2085},
+    {&MainWindowControls::Combo8, &MainWindowControls::Label8, "Label8", 2340, 3495, 2490},
+    {&MainWindowControls::Combo9, &MainWindowControls::Label9, "Label9", 2340, 3495, 2895},
+    {&MainWindowControls::Combo10, &MainWindowControls::Label10, "Label10", 2340, 3495, 3315},
+    {&MainWindowControls::Combo11, &MainWindowControls::Label11, "Label11", 2340, 3495, 3720},
+    {&MainWindowControls::Combo12, &MainWindowControls::Label14, "Label14", 2340, 3495, 4125},
+    {&MainWindowControls::Combo13, &MainWindowControls::Label12, "Label12", 4425, 5580, 2025},
+    {&MainWindowControls::Combo14, &MainWindowControls::Label13, "Label13", 4425, 5580, 2445},
+    {&MainWindowControls::Combo15, &MainWindowControls::Label15, "Label15", 4425, 5580, 2805},
+    {&MainWindowControls::Combo16, &MainWindowControls::Label16, "Label16", 4425, 5580, 3225},
+    {&MainWindowControls::Combo17, &MainWindowControls::Label17, "Label17", 4425, 5580, 3645},
+    {&MainWindowControls::Combo18, &MainWindowControls::Label18, "Label18", 4425, 5580, 4080},
 }};
 
 struct ResultRowPlacement {
@@ -86,20 +85,26 @@ constexpr int kRawWidth = 435;
 // than the bitmap face the layout was drawn for (1170 twips would clip them).
 constexpr int kScoreWidth = 1275;
 const std::array<ResultRowPlacement, scoring::kScaleCount> kResultRows{{
-    {&frmMain::lblWash, &frmMain::txtWash, &frmMain::txtZScoreWash, &frmMain::txtPercentWash, 315,
-     105, 3180, 4650},
-    {&frmMain::lblCheck, &frmMain::txtCheck, &frmMain::txtZScoreCheck, &frmMain::txtPercentCheck,
-     765, 105, 3180, 4650},
-    {&frmMain::lblOrder, &frmMain::txtOrder, &frmMain::txtZScoreOrder, &frmMain::txtPercentOrder,
-     1185, 105, 3180, 4650},
-    {&frmMain::lblObsess, &frmMain::txtObsess, &frmMain::txtZScoreObsess,
-     &frmMain::txtPercentObsess, 1680, 120, 3195, 4665},
-    {&frmMain::lblHoard, &frmMain::txtHoard, &frmMain::txtZScoreHoard, &frmMain::txtPercentHoard,
-     2130, 120, 3195, 4665},
-    {&frmMain::lblNeutral, &frmMain::txtNeutral, &frmMain::txtZScoreNeutral,
-     &frmMain::txtPercentNeutral, 2550, 120, 3195, 4665},
-    {&frmMain::lblTotal, &frmMain::txtTotal, &frmMain::txtZScoreTotal, &frmMain::txtPercentTotal,
-     3000, 120, 3195, 4665},
+    {&MainWindowControls::lblWash, &MainWindowControls::txtWash, &MainWindowControls::txtZScoreWash,
+     &MainWindowControls::txtPercentWash, 315, 105, 3180, 4650},
+    {&MainWindowControls::lblCheck, &MainWindowControls::txtCheck,
+     &MainWindowControls::txtZScoreCheck, &MainWindowControls::txtPercentCheck, 765, 105, 3180,
+     4650},
+    {&MainWindowControls::lblOrder, &MainWindowControls::txtOrder,
+     &MainWindowControls::txtZScoreOrder, &MainWindowControls::txtPercentOrder, 1185, 105, 3180,
+     4650},
+    {&MainWindowControls::lblObsess, &MainWindowControls::txtObsess,
+     &MainWindowControls::txtZScoreObsess, &MainWindowControls::txtPercentObsess, 1680, 120, 3195,
+     4665},
+    {&MainWindowControls::lblHoard, &MainWindowControls::txtHoard,
+     &MainWindowControls::txtZScoreHoard, &MainWindowControls::txtPercentHoard, 2130, 120, 3195,
+     4665},
+    {&MainWindowControls::lblNeutral, &MainWindowControls::txtNeutral,
+     &MainWindowControls::txtZScoreNeutral, &MainWindowControls::txtPercentNeutral, 2550, 120, 3195,
+     4665},
+    {&MainWindowControls::lblTotal, &MainWindowControls::txtTotal,
+     &MainWindowControls::txtZScoreTotal, &MainWindowControls::txtPercentTotal, 3000, 120, 3195,
+     4665},
 }};
 
 // The stand-in fonts' lines are taller than the originals', so the reference note's box and its
@@ -145,7 +150,6 @@ QLineEdit* resultBox(QWidget* parent, const QString& name, const QRect& geometry
     box->setAlignment(alignment | Qt::AlignVCenter);
     box->setTextMargins(0, 0, 0, 0);
     makeFlat(box, colour);
-    trackDataChanged(box);
     return box;
 }
 
@@ -154,7 +158,6 @@ QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, const QRect& 
     auto* box = place<QPlainTextEdit>(parent, name, geometry);
     styleTextBox(*box, TextBoxBorder::None, TextBoxBackground::Window);
     makeFlat(box, colour);
-    trackDataChanged(box);
     return box;
 }
 
@@ -199,14 +202,12 @@ void frmMain::createInputControls(QWidget* client) {
     lblName = label(client, QStringLiteral("lblName"), QStringLiteral("Client Name:"),
                     twipsRect(240, 1335, 975, 255), Qt::AlignRight);
     txtName = place<QLineEdit>(client, QStringLiteral("txtName"), twipsRect(1440, 1320, 2055, 285));
-    trackDataChanged(txtName);
 
     lblDate = label(client, QStringLiteral("lblDate"), QStringLiteral("Date of Test:"),
                     twipsRect(4080, 1335, 975, 255), Qt::AlignRight);
     DTPicker =
         place<DatePicker>(client, QStringLiteral("DTPicker"), twipsRect(5160, 1260, 1335, 330));
     DTPicker->setDisplayFormat(services::dateDisplayFormat());
-    trackDataChanged(DTPicker);
 
     auto* itemFilter = new ItemEntryFilter(this);
     const QStringList ratings{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
@@ -228,7 +229,6 @@ void frmMain::createInputControls(QWidget* client) {
         box->setCurrentIndex(-1);
         box->clearEditText();
         itemFilter->attach(box);
-        trackDataChanged(box);
         this->*item.box = box;
     }
 
@@ -319,6 +319,21 @@ void frmMain::createReferenceFrame() {
     txtReference = multiLineBox(Reference, QStringLiteral("txtReference"),
                                 twipsRect(120, 2040, 3495, kReferenceNoteHeight), text);
     widenToLongestLine(*Reference, *txtReference, texts::kReferenceNote);
+}
+
+void frmMain::trackChanges() {
+    const auto mark = [this] {
+        setAttribute(Qt::WA_WindowModified, true);
+    };
+    connect(txtName, &QLineEdit::textChanged, this, mark);
+    connect(DTPicker, &QDateEdit::dateChanged, this, mark);
+    for (QComboBox* box : itemBoxes())
+        connect(box, &QComboBox::editTextChanged, this, mark);
+    for (const ResultRow& row : resultRows())
+        for (QLineEdit* box : {row.raw, row.zScore, row.percentile})
+            connect(box, &QLineEdit::textChanged, this, mark);
+    for (QPlainTextEdit* box : {txtWarning, Text17, txtReference})
+        connect(box, &QPlainTextEdit::textChanged, this, mark);
 }
 
 std::array<QComboBox*, scoring::kItemCount> frmMain::itemBoxes() const {

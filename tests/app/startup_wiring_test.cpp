@@ -3,6 +3,7 @@
 
 #include "app/frmSplash.h"
 #include "app/startup.h"
+#include "main_window_lookup.h"
 #include "test_services.h"
 #include "ui/help/frmCredits.h"
 #include "ui/help/frmNote.h"
@@ -60,9 +61,9 @@ protected:
         auto* window = qobject_cast<frmMain*>(watched);
         if (window != nullptr && event->type() == QEvent::Show && !shown) {
             shown = true;
-            name = window->txtName->text();
-            date = window->DTPicker->date();
-            for (const QComboBox* box : window->itemBoxes()) {
+            name = window->findChild<QLineEdit*>("txtName")->text();
+            date = window->findChild<QDateEdit*>("DTPicker")->date();
+            for (const QComboBox* box : obrix::testing::itemBoxes(*window)) {
                 items << box->currentText();
             }
         }

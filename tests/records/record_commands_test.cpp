@@ -1,5 +1,6 @@
 // The record commands of the main window: New and Start Again, Save As, Save (Overwrite) and
 // Open, every question and dialog scripted.
+#include "main_window_lookup.h"
 #include "record_window_fixture.h"
 
 #include "app/startup.h"
@@ -48,11 +49,11 @@ QString saveFailure(const char* description) {
 
 // Computes with all answers "1" so that the result boxes are filled and the results shown.
 void compute(RecordWindow& rig) {
-    for (QComboBox* box : rig.window->itemBoxes())
+    for (QComboBox* box : obrix::testing::itemBoxes(*rig.window))
         box->setEditText(QStringLiteral("1"));
     rig.window->cmdCompute_Click();
-    QVERIFY(!rig.window->Frame1->isHidden());
-    QVERIFY(!rig.window->txtTotal->text().isEmpty());
+    QVERIFY(!rig.window->findChild<QGroupBox*>("Frame1")->isHidden());
+    QVERIFY(!rig.window->findChild<QLineEdit*>("txtTotal")->text().isEmpty());
 }
 
 void verifyQuestion(const obrix::services::Message& shown, const QString& text) {
@@ -113,34 +114,34 @@ void RecordCommandsTest::newEmptiesTheRecordAndKeepsDateAndGroup() {
     RecordWindow rig;
     rig.enterExample();
     compute(rig);
-    rig.window->OpOCD->click();
-    rig.window->txtName->setText(QStringLiteral("Client 0427"));
-    const QString sample = rig.window->Text17->toPlainText();
-    const QString reference = rig.window->txtReference->toPlainText();
+    rig.window->findChild<QRadioButton*>("OpOCD")->click();
+    rig.window->findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Client 0427"));
+    const QString sample = rig.window->findChild<QPlainTextEdit*>("Text17")->toPlainText();
+    const QString reference = rig.window->findChild<QPlainTextEdit*>("txtReference")->toPlainText();
     rig.window->RecordChanged(true);
 
     if (fromMenu)
-        rig.window->mnuFileNew->trigger();
+        rig.window->findChild<QAction*>("mnuFileNew")->trigger();
     else
-        rig.window->cmdNew->click();
+        rig.window->findChild<QPushButton*>("cmdNew")->click();
 
     QVERIFY(rig.messages.shown().isEmpty());
     QVERIFY(rig.dialogs.requests().isEmpty());
-    QCOMPARE(rig.window->txtName->text(), QString());
+    QCOMPARE(rig.window->findChild<QLineEdit*>("txtName")->text(), QString());
     QCOMPARE(rig.items(), QStringList(18, QString()));
     QCOMPARE(rig.results(), QStringList(21, QString()));
-    for (const QComboBox* box : rig.window->itemBoxes()) {
+    for (const QComboBox* box : obrix::testing::itemBoxes(*rig.window)) {
         QCOMPARE(box->count(), 5);
         QCOMPARE(box->itemText(0), QStringLiteral("0"));
         QCOMPARE(box->itemText(4), QStringLiteral("4"));
     }
-    QVERIFY(rig.window->Frame1->isHidden());
-    QVERIFY(!rig.window->Frame2->isHidden());
-    QCOMPARE(rig.window->DTPicker->date(), QDate(2026, 3, 14));
-    QVERIFY(rig.window->OpOCD->isChecked());
-    QCOMPARE(rig.window->Text17->toPlainText(), sample);
-    QCOMPARE(rig.window->txtReference->toPlainText(), reference);
-    const QString warning = rig.window->txtWarning->toPlainText();
+    QVERIFY(rig.window->findChild<QGroupBox*>("Frame1")->isHidden());
+    QVERIFY(!rig.window->findChild<QGroupBox*>("Frame2")->isHidden());
+    QCOMPARE(rig.window->findChild<QDateEdit*>("DTPicker")->date(), QDate(2026, 3, 14));
+    QVERIFY(rig.window->findChild<QRadioButton*>("OpOCD")->isChecked());
+    QCOMPARE(rig.window->findChild<QPlainTextEdit*>("Text17")->toPlainText(), sample);
+    QCOMPARE(rig.window->findChild<QPlainTextEdit*>("txtReference")->toPlainText(), reference);
+    const QString warning = rig.window->findChild<QPlainTextEdit*>("txtWarning")->toPlainText();
     QCOMPARE(warning, texts::kStartAgainWarning);
     QVERIFY(warning.contains(QStringLiteral("practice. Using")));
     QVERIFY(warning.contains(QStringLiteral("worried by your status see")));
@@ -152,7 +153,7 @@ void RecordCommandsTest::saveAsWritesTheChosenFileWithTheDefaultExtension() {
     RecordWindow rig;
     rig.enterExample();
     rig.dialogs.answerNext(rig.path(QStringLiteral("client27")));
-    rig.window->mnuFileSaveAs->trigger();
+    rig.window->findChild<QAction*>("mnuFileSaveAs")->trigger();
 
     QCOMPARE(rig.dialogs.requests().size(), 1);
     const FileDialogRequest& request = rig.dialogs.requests()[0];
@@ -225,7 +226,7 @@ void RecordCommandsTest::failedSaveKeepsTheOldFileAndTheChanges() {
     const QByteArray old = "\"Someone else\",#2020-01-01#,,,,,,,,,,,,,,,,,,\r\n";
     rig.writeFile(QStringLiteral("old.oci"), old);
     rig.enterExample();
-    rig.window->txtName->setText(name);
+    rig.window->findChild<QLineEdit*>("txtName")->setText(name);
 
 #ifndef _WIN32
     // A file size limit below the record's size fails the write part-way, as a full disk does
@@ -260,10 +261,10 @@ void RecordCommandsTest::saveOverwritesTheRecordsOwnFileWithoutADialog() {
     RecordWindow rig;
     const QString file = rig.writeFile(QStringLiteral("client.oci"), kExampleBytes);
     rig.dialogs.answerNext(file);
-    rig.window->mnuFileOpen->trigger();
-    rig.window->txtName->setText(QStringLiteral("Client 0428"));
+    rig.window->findChild<QAction*>("mnuFileOpen")->trigger();
+    rig.window->findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Client 0428"));
 
-    rig.window->mnuSave->trigger();
+    rig.window->findChild<QAction*>("mnuSave")->trigger();
 
     QCOMPARE(rig.dialogs.requests().size(), 1); // the Open dialog only
     QCOMPARE(RecordWindow::contentOf(file),
@@ -273,7 +274,7 @@ void RecordCommandsTest::saveOverwritesTheRecordsOwnFileWithoutADialog() {
 
     // Save As offers the record's own file.
     rig.dialogs.cancelNext();
-    rig.window->mnuFileSaveAs->trigger();
+    rig.window->findChild<QAction*>("mnuFileSaveAs")->trigger();
     QCOMPARE(rig.dialogs.requests().last().fileName, file);
 }
 
@@ -291,7 +292,7 @@ void RecordCommandsTest::failedFolderSyncIsToldAndTheRecordCountsAsSaved() {
     const std::string report = inChildProcess([&] {
         QStringList shown{failSyncOfNextDescriptor() ? "filtered" : "no filter"};
         const bool savedAs = rig.commands().saveAs() == SaveOutcome::Saved;
-        rig.window->txtName->setText(QStringLiteral("Client 0428"));
+        rig.window->findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Client 0428"));
         const bool saved = rig.commands().save() == SaveOutcome::Saved;
         shown << rig.messages.shownTexts() << (savedAs && saved && !rig.changed() ? "saved" : "");
         return shown.join(QChar(0x1F)).toStdString();
@@ -317,13 +318,13 @@ void RecordCommandsTest::saveAsksWhenTheFileChangedOnDisk() {
     RecordWindow rig;
     const QString file = rig.writeFile(QStringLiteral("client.oci"), kExampleBytes);
     rig.dialogs.answerNext(file);
-    rig.window->mnuFileOpen->trigger();
-    rig.window->txtName->setText(QStringLiteral("Client 0428"));
+    rig.window->findChild<QAction*>("mnuFileOpen")->trigger();
+    rig.window->findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Client 0428"));
     const QByteArray other = QByteArray(kExampleBytes).replace("Client 0427", "Client 0429");
     RecordWindow::writeBytes(file, other);
 
     rig.messages.answerNext(answer);
-    rig.window->mnuSave->trigger();
+    rig.window->findChild<QAction*>("mnuSave")->trigger();
 
     QCOMPARE(rig.messages.shown().size(), 1);
     const obrix::services::Message& shown = rig.messages.shown()[0];
@@ -339,7 +340,7 @@ void RecordCommandsTest::saveAsksWhenTheFileChangedOnDisk() {
 
     // After its own save the window asks no more.
     rig.messages.answerAllWithFirstButton();
-    rig.window->mnuSave->trigger();
+    rig.window->findChild<QAction*>("mnuSave")->trigger();
     QCOMPARE(rig.messages.shown().size(), overwritten ? 1 : 2);
 }
 
@@ -354,12 +355,12 @@ void RecordCommandsTest::openOffersBackTheCopyOfAnInterruptedSave() {
     rig.dialogs.answerNext(file);
     rig.messages.answerNext(MessageAnswer::Yes);
 
-    rig.window->mnuFileOpen->trigger();
+    rig.window->findChild<QAction*>("mnuFileOpen")->trigger();
 
     QCOMPARE(rig.messages.shownTexts(), QStringList{texts::kInterruptedSaveQuestion});
     QCOMPARE(rig.messages.shown()[0].buttons, MessageButtons::YesNo);
     QCOMPARE(RecordWindow::contentOf(file), kExampleBytes);
-    QCOMPARE(rig.window->txtName->text(), QStringLiteral("Client 0427"));
+    QCOMPARE(rig.window->findChild<QLineEdit*>("txtName")->text(), QStringLiteral("Client 0427"));
     QVERIFY(!QFile::exists(copy));
 }
 
@@ -367,23 +368,23 @@ void RecordCommandsTest::saveWithoutAFileRunsSaveAsAndNewForgetsTheFile() {
     RecordWindow rig;
     rig.enterExample();
     rig.dialogs.answerNext(rig.path(QStringLiteral("first.oci")));
-    rig.window->mnuSave->trigger();
+    rig.window->findChild<QAction*>("mnuSave")->trigger();
     QCOMPARE(rig.dialogs.requests().size(), 1);
     QCOMPARE(rig.dialogs.requests()[0].title, texts::kSaveAsTitle);
     QCOMPARE(RecordWindow::contentOf(rig.path(QStringLiteral("first.oci"))), kExampleBytes);
 
     // Now the record has its file: no dialog.
-    rig.window->txtName->setText(QStringLiteral("Client 0428"));
-    rig.window->mnuSave->trigger();
+    rig.window->findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Client 0428"));
+    rig.window->findChild<QAction*>("mnuSave")->trigger();
     QCOMPARE(rig.dialogs.requests().size(), 1);
     QVERIFY(RecordWindow::contentOf(rig.path(QStringLiteral("first.oci"))).contains("0428"));
 
     // After New the next client must not land in the first client's file.
-    rig.window->cmdNew->click();
+    rig.window->findChild<QPushButton*>("cmdNew")->click();
     QCOMPARE(rig.commands().recordFile(), QString());
     rig.enter(QStringLiteral("Another client"), {2026, 4, 1}, {});
     rig.dialogs.cancelNext();
-    rig.window->mnuSave->trigger();
+    rig.window->findChild<QAction*>("mnuSave")->trigger();
     QCOMPARE(rig.dialogs.requests().size(), 2);
     QCOMPARE(rig.dialogs.requests()[1].fileName, QString());
     QVERIFY(RecordWindow::contentOf(rig.path(QStringLiteral("first.oci"))).contains("0428"));
@@ -393,23 +394,24 @@ void RecordCommandsTest::saveWithoutAFileRunsSaveAsAndNewForgetsTheFile() {
 void RecordCommandsTest::openShowsTheRecordAndCountsAsUnchanged() {
     RecordWindow rig;
     compute(rig);
-    rig.window->OpOCD->click();
+    rig.window->findChild<QRadioButton*>("OpOCD")->click();
     rig.window->RecordChanged(true);
     const QString file = rig.writeFile(QStringLiteral("client.oci"), kExampleBytes);
     rig.dialogs.answerNext(file);
 
-    rig.window->mnuFileOpen->trigger();
+    rig.window->findChild<QAction*>("mnuFileOpen")->trigger();
 
-    QCOMPARE(rig.window->txtName->text(), QStringLiteral("Client 0427"));
-    QCOMPARE(rig.window->DTPicker->date(), QDate(2026, 3, 14));
+    QCOMPARE(rig.window->findChild<QLineEdit*>("txtName")->text(), QStringLiteral("Client 0427"));
+    QCOMPARE(rig.window->findChild<QDateEdit*>("DTPicker")->date(), QDate(2026, 3, 14));
     QCOMPARE(rig.items(), kExampleAnswers);
     QCOMPARE(rig.results(), QStringList(21, QString()));
-    QVERIFY(!rig.window->Frame1->isHidden()); // the panels stay as they were
-    QVERIFY(rig.window->OpOCD->isChecked());
+    QVERIFY(
+        !rig.window->findChild<QGroupBox*>("Frame1")->isHidden()); // the panels stay as they were
+    QVERIFY(rig.window->findChild<QRadioButton*>("OpOCD")->isChecked());
     QVERIFY(!rig.changed());
     QVERIFY(rig.messages.shown().isEmpty());
     QCOMPARE(rig.commands().recordFile(), file);
-    QCOMPARE(rig.window->Combo1->count(), 5);
+    QCOMPARE(rig.window->findChild<QComboBox*>("Combo1")->count(), 5);
 }
 
 void RecordCommandsTest::openDialogSettings_data() {
@@ -430,10 +432,10 @@ void RecordCommandsTest::openDialogSettings() {
     RecordWindow rig;
     rig.enterExample();
     rig.dialogs.answerNext(rig.path(QStringLiteral("saved")));
-    rig.window->mnuFileSaveAs->trigger();
+    rig.window->findChild<QAction*>("mnuFileSaveAs")->trigger();
     rig.dialogs.cancelNext();
 
-    rig.window->mnuFileOpen->trigger();
+    rig.window->findChild<QAction*>("mnuFileOpen")->trigger();
 
     const FileDialogRequest request = rig.dialogs.requests().last();
     QCOMPARE(request.kind, FileDialogKind::Open);
@@ -447,7 +449,7 @@ void RecordCommandsTest::openDialogSettings() {
 
     // Save As now starts where Open started.
     rig.dialogs.cancelNext();
-    rig.window->mnuFileSaveAs->trigger();
+    rig.window->findChild<QAction*>("mnuFileSaveAs")->trigger();
     QCOMPARE(rig.dialogs.requests().last().initialFolder, request.initialFolder);
 }
 
@@ -482,7 +484,7 @@ void RecordCommandsTest::openQuestionAnswers() {
     }
     if (opens)
         rig.dialogs.answerNext(file);
-    rig.window->mnuFileOpen->trigger();
+    rig.window->findChild<QAction*>("mnuFileOpen")->trigger();
 
     verifyQuestion(rig.messages.shown()[0], texts::kOpenQuestion);
     QCOMPARE(rig.messages.shown().size(), saveAs == 2 ? 2 : 1);
@@ -492,7 +494,8 @@ void RecordCommandsTest::openQuestionAnswers() {
         QVERIFY(RecordWindow::contentOf(rig.path(QStringLiteral("unsaved.oci")))
                     .startsWith("\"Unsaved\",#2025-01-02#,\"3\""));
     if (opens) {
-        QCOMPARE(rig.window->txtName->text(), QStringLiteral("Client 0427"));
+        QCOMPARE(rig.window->findChild<QLineEdit*>("txtName")->text(),
+                 QStringLiteral("Client 0427"));
         QVERIFY(!rig.changed());
     } else {
         QCOMPARE(rig.snapshot(), before);
@@ -524,7 +527,7 @@ void RecordCommandsTest::openOfABadFileLeavesTheWindowUntouched() {
     RecordWindow rig;
     const QString previous = rig.writeFile(QStringLiteral("previous.oci"), kExampleBytes);
     rig.dialogs.answerNext(previous);
-    rig.window->mnuFileOpen->trigger();
+    rig.window->findChild<QAction*>("mnuFileOpen")->trigger();
     compute(rig);
     if (!startChanged)
         rig.window->RecordChanged(true);
@@ -539,7 +542,7 @@ void RecordCommandsTest::openOfABadFileLeavesTheWindowUntouched() {
         rig.messages.answerNext(MessageAnswer::No);
     rig.dialogs.answerNext(bad);
     rig.messages.answerNext(MessageAnswer::Ok);
-    rig.window->mnuFileOpen->trigger();
+    rig.window->findChild<QAction*>("mnuFileOpen")->trigger();
 
     verifyNotice(rig.messages.shown().last(), unreadable(qPrintable(description)));
     QCOMPARE(rig.snapshot(), before);

@@ -1,5 +1,6 @@
 // The start-up open of a record named on the command line, and the question before the main
 // window closes, however it is closed.
+#include "main_window_lookup.h"
 #include "record_window_fixture.h"
 
 #include "record_commands/record_texts.h"
@@ -69,7 +70,7 @@ void RecordStartupTest::emptyCommandLineSetsToday() {
     for (const StartupCommandLine& empty :
          {StartupCommandLine::fromArguments({}), StartupCommandLine::fromText(QString())}) {
         RecordWindow rig(empty);
-        QCOMPARE(rig.window->DTPicker->date(), kToday);
+        QCOMPARE(rig.window->findChild<QDateEdit*>("DTPicker")->date(), kToday);
         QVERIFY(rig.messages.shown().isEmpty());
         QVERIFY(!rig.changed());
         QCOMPARE(rig.commands().recordFile(), QString());
@@ -136,21 +137,21 @@ void RecordStartupTest::commandLines() {
         QCOMPARE(shown.buttons, MessageButtons::Ok);
         QCOMPARE(shown.icon, MessageIcon::None);
         // The window opens as loaded, dated today.
-        QCOMPARE(rig.window->txtName->text(), QString());
+        QCOMPARE(rig.window->findChild<QLineEdit*>("txtName")->text(), QString());
         QCOMPARE(rig.items(), QStringList(18, QString()));
-        QCOMPARE(rig.window->DTPicker->date(), kToday);
+        QCOMPARE(rig.window->findChild<QDateEdit*>("DTPicker")->date(), kToday);
         QCOMPARE(rig.commands().recordFile(), QString());
         QCOMPARE(rig.commands().dialogFolder(), QString());
     } else {
         QVERIFY(rig.messages.shown().isEmpty());
-        QCOMPARE(rig.window->txtName->text(),
+        QCOMPARE(rig.window->findChild<QLineEdit*>("txtName")->text(),
                  opened.endsWith("two.oci") ? "Client 0428" : "Client 0427");
-        QCOMPARE(rig.window->DTPicker->date(), QDate(2026, 3, 14));
+        QCOMPARE(rig.window->findChild<QDateEdit*>("DTPicker")->date(), QDate(2026, 3, 14));
         QCOMPARE(rig.items(), kExampleAnswers);
         QCOMPARE(rig.commands().recordFile(), opened);
         QCOMPARE(rig.commands().dialogFolder(), QCoreApplication::applicationDirPath());
-        QVERIFY(rig.window->Frame1->isHidden());
-        QVERIFY(rig.window->OpGeneral->isChecked());
+        QVERIFY(rig.window->findChild<QGroupBox*>("Frame1")->isHidden());
+        QVERIFY(rig.window->findChild<QRadioButton*>("OpGeneral")->isChecked());
     }
     QVERIFY(!rig.changed());
     // Nothing was touched: closing asks nothing (an unexpected question would abort the test).
@@ -182,9 +183,9 @@ void RecordStartupTest::closing() {
     rig.window->show();
     if (before == "open") {
         rig.dialogs.answerNext(rig.writeFile(QStringLiteral("a.oci"), kExampleBytes));
-        rig.window->mnuFileOpen->trigger();
+        rig.window->findChild<QAction*>("mnuFileOpen")->trigger();
     } else if (before == "compute") {
-        for (QComboBox* box : rig.window->itemBoxes())
+        for (QComboBox* box : obrix::testing::itemBoxes(*rig.window))
             box->setEditText(QStringLiteral("2"));
         rig.window->cmdCompute_Click();
     } else if (before == "new") {
@@ -203,7 +204,7 @@ void RecordStartupTest::closing() {
         rig.dialogs.answerNext(rig.path(QStringLiteral("missing/saved")));
         rig.messages.answerNext(MessageAnswer::Ok);
     }
-    rig.window->cmdExit->click();
+    rig.window->findChild<QPushButton*>("cmdExit")->click();
 
     QCOMPARE(rig.window->isVisible(), !closes);
     QCOMPARE(rig.messages.pendingAnswers(), 0);
@@ -237,23 +238,24 @@ void RecordStartupTest::everyWayOfClosingAsks() {
     rig.window->show();
     rig.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(rig.window));
-    rig.window->txtName->setText(QStringLiteral("edited"));
+    rig.window->findChild<QLineEdit*>("txtName")->setText(QStringLiteral("edited"));
     rig.messages.answerNext(MessageAnswer::Cancel);
     if (way == "close")
         rig.window->close();
     else if (way == "button")
-        rig.window->cmdExit->click();
+        rig.window->findChild<QPushButton*>("cmdExit")->click();
     else if (way == "menu")
-        rig.window->mnuFileExit->trigger();
+        rig.window->findChild<QAction*>("mnuFileExit")->trigger();
     else
-        QTest::keyClick(rig.window->txtName, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(rig.window->findChild<QLineEdit*>("txtName"), Qt::Key_X,
+                        Qt::ControlModifier);
 
     QCOMPARE(rig.messages.shown().size(), 1);
     QCOMPARE(rig.messages.shown()[0].text, texts::kCloseQuestion);
     QCOMPARE(rig.messages.shown()[0].buttons, MessageButtons::YesNoCancel);
     QCOMPARE(rig.messages.shown()[0].icon, MessageIcon::Question);
     QVERIFY(rig.window->isVisible());
-    QCOMPARE(rig.window->txtName->text(), QStringLiteral("edited"));
+    QCOMPARE(rig.window->findChild<QLineEdit*>("txtName")->text(), QStringLiteral("edited"));
 }
 
 QTEST_MAIN(RecordStartupTest)

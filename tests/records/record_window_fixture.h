@@ -4,6 +4,7 @@
 // dialogs, a chosen command line, and a temporary folder for files.
 
 #include "app/main_window_parts.h"
+#include "main_window_lookup.h"
 #include "test_services.h"
 
 #include <QComboBox>
@@ -68,9 +69,9 @@ public:
 
     // Types a whole record into the window (as the user would, raising the changed flags).
     void enter(const QString& name, const QDate& date, const QStringList& answers) {
-        window->txtName->setText(name);
-        window->DTPicker->setDate(date);
-        const auto boxes = window->itemBoxes();
+        window->findChild<QLineEdit*>("txtName")->setText(name);
+        window->findChild<QDateEdit*>("DTPicker")->setDate(date);
+        const auto boxes = obrix::testing::itemBoxes(*window);
         for (std::size_t index = 0; index < boxes.size(); ++index)
             boxes[index]->setEditText(answers.value(static_cast<qsizetype>(index)));
     }
@@ -78,22 +79,24 @@ public:
 
     QStringList items() const {
         QStringList texts;
-        for (const QComboBox* box : window->itemBoxes())
+        for (const QComboBox* box : obrix::testing::itemBoxes(*window))
             texts.append(box->currentText());
         return texts;
     }
     QStringList results() const {
         QStringList texts;
-        for (const auto& row : window->resultRows())
+        for (const auto& row : obrix::testing::resultBoxes(*window))
             texts << row.raw->text() << row.zScore->text() << row.percentile->text();
         return texts;
     }
     // Everything a record command may touch, to compare before and after.
     QStringList snapshot() const {
         QStringList state =
-            QStringList{window->txtName->text(), window->DTPicker->date().toString(Qt::ISODate),
-                        window->Frame1->isHidden() ? "results hidden" : "results",
-                        window->OpOCD->isChecked() ? "OCD" : "general"} +
+            QStringList{
+                window->findChild<QLineEdit*>("txtName")->text(),
+                window->findChild<QDateEdit*>("DTPicker")->date().toString(Qt::ISODate),
+                window->findChild<QGroupBox*>("Frame1")->isHidden() ? "results hidden" : "results",
+                window->findChild<QRadioButton*>("OpOCD")->isChecked() ? "OCD" : "general"} +
             items() + results();
         return state;
     }

@@ -2,6 +2,7 @@
 // a PDF with pdftotext; a failing printer is reported through the program's message box.
 
 #include "app/main_window_parts.h"
+#include "main_window_lookup.h"
 #include "pdf_print_dialog.h"
 #include "report/report_printing.h"
 #include "test_services.h"
@@ -61,13 +62,14 @@ private slots:
     void readsTheWindowAsItStands() {
         obrix::testing::TestServices doubles;
         auto window = std::make_unique<ui::frmMain>(doubles.services());
-        window->txtName->setText(QStringLiteral("Client 0427"));
-        window->DTPicker->setDate(QDate(2026, 3, 14));
-        for (QComboBox* box : window->itemBoxes())
+        window->findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Client 0427"));
+        window->findChild<QDateEdit*>("DTPicker")->setDate(QDate(2026, 3, 14));
+        for (QComboBox* box : obrix::testing::itemBoxes(*window))
             box->setEditText(QStringLiteral("2"));
-        window->cmdCompute->click();
-        window->OpOCD->setChecked(true); // selected without recomputing: paper names it anyway
-        window->txtPercentHoard->setText(QStringLiteral("edited"));
+        window->findChild<QPushButton*>("cmdCompute")->click();
+        window->findChild<QRadioButton*>("OpOCD")->setChecked(
+            true); // selected without recomputing: paper names it anyway
+        window->findChild<QLineEdit*>("txtPercentHoard")->setText(QStringLiteral("edited"));
 
         const ReportInput input = window->reportInput();
         QCOMPARE(input.identifier, QStringLiteral("Client 0427"));
@@ -88,12 +90,12 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
         PrintingWindow rig(std::make_unique<PdfDialog>(pdf), std::make_unique<PrinterDocument>());
         ui::frmMain* window = rig.window;
-        window->txtName->setText(QStringLiteral("Client 0427"));
-        for (QComboBox* box : window->itemBoxes())
+        window->findChild<QLineEdit*>("txtName")->setText(QStringLiteral("Client 0427"));
+        for (QComboBox* box : obrix::testing::itemBoxes(*window))
             box->setEditText(QStringLiteral("2"));
-        window->cmdCompute->click();
+        window->findChild<QPushButton*>("cmdCompute")->click();
 
-        window->mnuPrint->trigger();
+        window->findChild<QAction*>("mnuPrint")->trigger();
 
         QProcess process;
         process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -113,7 +115,7 @@ private slots:
         obrix::testing::MessageBoxScript& messages = rig.doubles.messages;
         messages.answerNext(services::MessageAnswer::Ok);
 
-        window->mnuPrint->trigger();
+        window->findChild<QAction*>("mnuPrint")->trigger();
 
         QCOMPARE(messages.shown().size(), 1);
         QCOMPARE(messages.shown()[0].text,

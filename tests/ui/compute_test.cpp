@@ -2,6 +2,7 @@
 // they show, what a refused computation leaves alone.
 
 #include "main_window_fixture.h"
+#include "main_window_lookup.h"
 #include "ui/main_window_texts.h"
 
 #include <QGroupBox>
@@ -26,7 +27,7 @@ const QString kRangeMessage =
 
 QStringList resultTexts(const frmMain& window) {
     QStringList texts;
-    for (const auto& row : window.resultRows())
+    for (const auto& row : obrix::testing::resultBoxes(window))
         texts << row.raw->text() << row.zScore->text() << row.percentile->text();
     return texts;
 }
@@ -64,11 +65,11 @@ void ComputeTest::emptyWindowIsRefused() {
     QVERIFY(fixture.showActive());
     fixture.messages.answerNext(MessageAnswer::Ok);
 
-    QTest::mouseClick(window.cmdCompute, Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdCompute"), Qt::LeftButton);
 
     expectOnlyMessage(fixture, kEmptyMessage);
-    QVERIFY(window.Frame2->isVisible());
-    QVERIFY(!window.Frame1->isVisible());
+    QVERIFY(window.findChild<QGroupBox*>("Frame2")->isVisible());
+    QVERIFY(!window.findChild<QGroupBox*>("Frame1")->isVisible());
     QCOMPARE(resultTexts(window).join(QString()), QString());
 }
 
@@ -117,9 +118,9 @@ void ComputeTest::figuresThroughTheWindow() {
     frmMain& window = *fixture.window;
     QVERIFY(fixture.showActive());
     fixture.fillItems(items);
-    window.OpOCD->setChecked(ocd);
+    window.findChild<QRadioButton*>("OpOCD")->setChecked(ocd);
 
-    QTest::mouseClick(window.cmdCompute, Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdCompute"), Qt::LeftButton);
 
     QCOMPARE(fixture.messages.shown().size(), 0);
     auto* target = window.findChild<QLineEdit*>(box);
@@ -135,13 +136,13 @@ void ComputeTest::computeShowsTheResultsPanel() {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier); // Alt+C: Compute
 
-    QTRY_VERIFY(window.Frame1->isVisible());
-    QVERIFY(!window.Frame2->isVisible());
-    QVERIFY(window.Reference->isVisible());
+    QTRY_VERIFY(window.findChild<QGroupBox*>("Frame1")->isVisible());
+    QVERIFY(!window.findChild<QGroupBox*>("Frame2")->isVisible());
+    QVERIFY(window.findChild<QGroupBox*>("Reference")->isVisible());
     for (const QString& text : resultTexts(window))
         QVERIFY(!text.isEmpty());
     // The items are read, never changed.
-    for (QComboBox* box : window.itemBoxes())
+    for (QComboBox* box : obrix::testing::itemBoxes(window))
         QCOMPARE(box->currentText(), QStringLiteral("1"));
 }
 
@@ -150,16 +151,19 @@ void ComputeTest::switchingGroupsRecomputes() {
     frmMain& window = *fixture.window;
     QVERIFY(fixture.showActive());
     fixture.fillItems(QStringLiteral("2"));
-    QTest::mouseClick(window.cmdCompute, Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdCompute"), Qt::LeftButton);
     const QStringList general = resultTexts(window);
-    QCOMPARE(window.txtPercentWash->text(), QStringLiteral("92.45 Percentile"));
+    QCOMPARE(window.findChild<QLineEdit*>("txtPercentWash")->text(),
+             QStringLiteral("92.45 Percentile"));
 
-    QTest::mouseClick(window.OpOCD, Qt::LeftButton);
-    QVERIFY(window.OpOCD->isChecked());
-    QCOMPARE(window.txtPercentWash->text(), QStringLiteral("64.91 Percentile"));
-    QCOMPARE(window.txtZScoreNeutral->text(), QStringLiteral("Z Score = 0.74"));
+    QTest::mouseClick(window.findChild<QRadioButton*>("OpOCD"), Qt::LeftButton);
+    QVERIFY(window.findChild<QRadioButton*>("OpOCD")->isChecked());
+    QCOMPARE(window.findChild<QLineEdit*>("txtPercentWash")->text(),
+             QStringLiteral("64.91 Percentile"));
+    QCOMPARE(window.findChild<QLineEdit*>("txtZScoreNeutral")->text(),
+             QStringLiteral("Z Score = 0.74"));
 
-    QTest::mouseClick(window.OpGeneral, Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QRadioButton*>("OpGeneral"), Qt::LeftButton);
     QCOMPARE(resultTexts(window), general);
     QCOMPARE(fixture.messages.shown().size(), 0);
 }
@@ -184,29 +188,30 @@ void ComputeTest::refusedComputationKeepsEarlierResults() {
     frmMain& window = *fixture.window;
     QVERIFY(fixture.showActive());
     fixture.fillItems(QStringLiteral("2"));
-    QTest::mouseClick(window.cmdCompute, Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdCompute"), Qt::LeftButton);
     const QStringList before = resultTexts(window);
 
-    window.Combo3->setEditText(item3);
+    window.findChild<QComboBox*>("Combo3")->setEditText(item3);
     fixture.messages.answerNext(MessageAnswer::Ok);
     QTest::mouseClick(window.findChild<QAbstractButton*>(startedBy), Qt::LeftButton);
 
     expectOnlyMessage(fixture, message);
     QCOMPARE(resultTexts(window), before); // still the general-population figures
-    QVERIFY(window.Frame1->isVisible());
-    QVERIFY(!window.Frame2->isVisible());
-    QCOMPARE(window.OpOCD->isChecked(), startedBy == QLatin1String("OpOCD"));
-    QCOMPARE(window.Combo3->currentText(), item3);
+    QVERIFY(window.findChild<QGroupBox*>("Frame1")->isVisible());
+    QVERIFY(!window.findChild<QGroupBox*>("Frame2")->isVisible());
+    QCOMPARE(window.findChild<QRadioButton*>("OpOCD")->isChecked(),
+             startedBy == QLatin1String("OpOCD"));
+    QCOMPARE(window.findChild<QComboBox*>("Combo3")->currentText(), item3);
 }
 
 void ComputeTest::walkMeetsItem2BeforeItem1() {
     WindowFixture fixture;
     fixture.fillItems(QStringLiteral("1"));
-    fixture.window->Combo1->setEditText(QString());
-    fixture.window->Combo2->setEditText(QStringLiteral("9"));
+    fixture.window->findChild<QComboBox*>("Combo1")->setEditText(QString());
+    fixture.window->findChild<QComboBox*>("Combo2")->setEditText(QStringLiteral("9"));
     fixture.messages.answerNext(MessageAnswer::Ok);
 
-    fixture.window->cmdCompute->click();
+    fixture.window->findChild<QPushButton*>("cmdCompute")->click();
 
     expectOnlyMessage(fixture, kRangeMessage);
 }
@@ -217,23 +222,26 @@ void ComputeTest::numbersUseTheRegionalDecimalSeparator() {
     WindowFixture fixture;
     fixture.fillItems(QStringLiteral("2"));
 
-    fixture.window->cmdCompute->click();
+    fixture.window->findChild<QPushButton*>("cmdCompute")->click();
     QLocale::setDefault(previous);
 
-    QCOMPARE(fixture.window->txtZScoreWash->text(), QStringLiteral("Z Score = 1,44"));
-    QCOMPARE(fixture.window->txtPercentWash->text(), QStringLiteral("92,45 Percentile"));
-    QCOMPARE(fixture.window->txtWash->text(), QStringLiteral("6"));
+    QCOMPARE(fixture.window->findChild<QLineEdit*>("txtZScoreWash")->text(),
+             QStringLiteral("Z Score = 1,44"));
+    QCOMPARE(fixture.window->findChild<QLineEdit*>("txtPercentWash")->text(),
+             QStringLiteral("92,45 Percentile"));
+    QCOMPARE(fixture.window->findChild<QLineEdit*>("txtWash")->text(), QStringLiteral("6"));
 }
 
 void ComputeTest::allZeroScoresShowNotApplicable() {
     WindowFixture fixture;
     fixture.fillItems(QStringLiteral("0"));
 
-    fixture.window->cmdCompute->click();
+    fixture.window->findChild<QPushButton*>("cmdCompute")->click();
 
     QCOMPARE(fixture.messages.shown().size(), 0);
-    QCOMPARE(fixture.window->txtPercentTotal->text(), QStringLiteral("N/A"));
-    QVERIFY(fixture.window->Frame1->isVisibleTo(fixture.window.get()));
+    QCOMPARE(fixture.window->findChild<QLineEdit*>("txtPercentTotal")->text(),
+             QStringLiteral("N/A"));
+    QVERIFY(fixture.window->findChild<QGroupBox*>("Frame1")->isVisibleTo(fixture.window.get()));
 }
 
 QTEST_MAIN(ComputeTest)

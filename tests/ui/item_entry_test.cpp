@@ -2,6 +2,7 @@
 // (shortcut override, the combo box, its line edit), and the window-wide Ctrl shortcuts.
 
 #include "main_window_fixture.h"
+#include "main_window_lookup.h"
 #include "ui/item_entry_filter.h"
 
 #include <QClipboard>
@@ -161,7 +162,7 @@ void ItemEntryTest::typingIntoAnItemBox() {
 
     WindowFixture fixture;
     QVERIFY(fixture.showActive());
-    QComboBox* box = fixture.window->Combo7;
+    QComboBox* box = fixture.window->findChild<QComboBox*>("Combo7");
     box->setEditText(initial);
     box->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), box);
@@ -184,19 +185,19 @@ void ItemEntryTest::keyboardPasteDoesNothing() {
     WindowFixture fixture;
     QVERIFY(fixture.showActive());
     QApplication::clipboard()->setText(clipboard);
-    fixture.window->Combo2->setFocus();
-    QTRY_VERIFY(fixture.window->Combo2->hasFocus());
+    fixture.window->findChild<QComboBox*>("Combo2")->setFocus();
+    QTRY_VERIFY(fixture.window->findChild<QComboBox*>("Combo2")->hasFocus());
 
     pressKey(Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(fixture.window->Combo2->currentText(), QString());
+    QCOMPARE(fixture.window->findChild<QComboBox*>("Combo2")->currentText(), QString());
 }
 
 void ItemEntryTest::contextMenuPasteIsNotFiltered() {
     WindowFixture fixture;
     QVERIFY(fixture.showActive());
     QApplication::clipboard()->setText(QStringLiteral("9"));
-    QLineEdit* edit = fixture.window->Combo4->lineEdit();
+    QLineEdit* edit = fixture.window->findChild<QComboBox*>("Combo4")->lineEdit();
     QCOMPARE(edit->contextMenuPolicy(), Qt::DefaultContextMenu);
 
     // The menu a right click opens; its Paste entry is what the user picks.
@@ -209,13 +210,13 @@ void ItemEntryTest::contextMenuPasteIsNotFiltered() {
     QVERIFY(paste->isEnabled());
     paste->trigger();
 
-    QCOMPARE(fixture.window->Combo4->currentText(), QStringLiteral("9"));
+    QCOMPARE(fixture.window->findChild<QComboBox*>("Combo4")->currentText(), QStringLiteral("9"));
 }
 
 void ItemEntryTest::pickingFromTheListIsNotFiltered() {
     WindowFixture fixture;
     QVERIFY(fixture.showActive());
-    QComboBox* box = fixture.window->Combo9;
+    QComboBox* box = fixture.window->findChild<QComboBox*>("Combo9");
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
 
@@ -232,8 +233,9 @@ void ItemEntryTest::pickingFromTheListIsNotFiltered() {
 void ItemEntryTest::lengthIsNotLimited() {
     WindowFixture fixture;
     const QString longText(40000, QLatin1Char('1'));
-    fixture.window->Combo18->setEditText(longText);
-    QCOMPARE(fixture.window->Combo18->currentText().size(), longText.size());
+    fixture.window->findChild<QComboBox*>("Combo18")->setEditText(longText);
+    QCOMPARE(fixture.window->findChild<QComboBox*>("Combo18")->currentText().size(),
+             longText.size());
 }
 
 // Scrolling the window past an item box must not change its rating; the box with the focus
@@ -250,9 +252,10 @@ void ItemEntryTest::wheelChangesOnlyTheFocusedBox() {
     QFETCH(QString, expected);
     WindowFixture fixture;
     QVERIFY(fixture.showActive());
-    QComboBox* box = fixture.window->Combo5;
+    QComboBox* box = fixture.window->findChild<QComboBox*>("Combo5");
     box->setCurrentIndex(2);
-    QWidget* focus = focused ? static_cast<QWidget*>(box) : fixture.window->Combo1;
+    QWidget* focus =
+        focused ? static_cast<QWidget*>(box) : fixture.window->findChild<QComboBox*>("Combo1");
     focus->setFocus();
     QTRY_VERIFY(focus->hasFocus());
     for (QWidget* target : {static_cast<QWidget*>(box), static_cast<QWidget*>(box->lineEdit())}) {
@@ -288,13 +291,14 @@ void ItemEntryTest::menuShortcutsWinOverTextBoxes() {
 
     WindowFixture fixture;
     frmMain& window = *fixture.window;
-    window.Frame2->hide();
-    window.Frame1->show(); // so that the result and sample boxes can take the focus
+    window.findChild<QGroupBox*>("Frame2")->hide();
+    window.findChild<QGroupBox*>("Frame1")
+        ->show(); // so that the result and sample boxes can take the focus
     QVERIFY(fixture.showActive());
-    for (QComboBox* box : window.itemBoxes())
+    for (QComboBox* box : obrix::testing::itemBoxes(window))
         box->setEditText(QStringLiteral("23"));
-    window.txtName->setText(QStringLiteral("client 7"));
-    window.txtZScoreTotal->setText(QStringLiteral("Z Score = 1.55"));
+    window.findChild<QLineEdit*>("txtName")->setText(QStringLiteral("client 7"));
+    window.findChild<QLineEdit*>("txtZScoreTotal")->setText(QStringLiteral("Z Score = 1.55"));
 
     auto* target = window.findChild<QWidget*>(boxName);
     QVERIFY(target);
@@ -362,7 +366,7 @@ void ItemEntryTest::everyMenuShortcutRunsItsCommand() {
     QFETCH(frmMain::Command, command);
     WindowFixture fixture;
     QVERIFY(fixture.showActive());
-    QTRY_VERIFY(fixture.window->Combo1->hasFocus());
+    QTRY_VERIFY(fixture.window->findChild<QComboBox*>("Combo1")->hasFocus());
 
     pressKey(Qt::Key(key), Qt::ControlModifier);
 

@@ -3,6 +3,7 @@
 // Helpers shared by the main window tests: a window with a fixed "today", scripted message boxes,
 // command handlers that count their runs, and typing into the widget that really has the focus.
 
+#include "main_window_lookup.h"
 #include "test_services.h"
 #include "ui/main_window.h"
 
@@ -45,7 +46,7 @@ public:
     }
 
     void fillItems(const QString& text) {
-        for (QComboBox* box : window->itemBoxes())
+        for (QComboBox* box : obrix::testing::itemBoxes(*window))
             box->setEditText(text);
     }
 

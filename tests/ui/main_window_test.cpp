@@ -2,6 +2,7 @@
 // tab order and where each command leads.
 
 #include "main_window_fixture.h"
+#include "main_window_lookup.h"
 #include "services/date_display.h"
 #include "ui/accessibility/accessible_names.h"
 #include "ui/main_window_texts.h"
@@ -150,12 +151,12 @@ void MainWindowTest::controlsHaveTheirNamesAndKinds() {
 
 void MainWindowTest::itemBoxesAndLabelsPairUp() {
     WindowFixture fixture;
-    const auto boxes = fixture.window->itemBoxes();
-    const auto labels = fixture.window->itemLabels();
+    const auto boxes = obrix::testing::itemBoxes(*fixture.window);
     QSet<QString> labelNames;
     for (int item = 1; item <= 18; ++item) {
         QComboBox* box = boxes[static_cast<std::size_t>(item - 1)];
-        QLabel* label = labels[static_cast<std::size_t>(item - 1)];
+        QLabel* label = obrix::testing::labelOf(*fixture.window, box);
+        QVERIFY(label);
         QCOMPARE(box->objectName(), QStringLiteral("Combo%1").arg(item));
         QCOMPARE(label->text(), QStringLiteral("Question %1:").arg(item));
         labelNames.insert(label->objectName());
@@ -170,9 +171,9 @@ void MainWindowTest::itemBoxesAndLabelsPairUp() {
             QCOMPARE(box->itemText(entry), QString::number(entry));
     }
     QCOMPARE(labelNames.size(), 18);
-    QCOMPARE(fixture.window->Label7->text(), QStringLiteral("Question 5:"));
-    QCOMPARE(fixture.window->Label14->text(), QStringLiteral("Question 12:"));
-    QCOMPARE(fixture.window->Label12->text(), QStringLiteral("Question 13:"));
+    QCOMPARE(fixture.window->findChild<QLabel*>("Label7")->text(), QStringLiteral("Question 5:"));
+    QCOMPARE(fixture.window->findChild<QLabel*>("Label14")->text(), QStringLiteral("Question 12:"));
+    QCOMPARE(fixture.window->findChild<QLabel*>("Label12")->text(), QStringLiteral("Question 13:"));
 }
 
 void MainWindowTest::windowFrame() {
@@ -209,29 +210,29 @@ void MainWindowTest::controlsStayPutWhenResized() {
 
 void MainWindowTest::fontsResolveToInstalledFaces() {
     WindowFixture fixture;
-    const QFontInfo body(fixture.window->txtName->font());
+    const QFontInfo body(fixture.window->findChild<QLineEdit*>("txtName")->font());
     QVERIFY2(QStringList({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                           QStringLiteral("Liberation Sans"), QStringLiteral("Arial")})
                  .contains(body.family()),
              qPrintable(body.family()));
-    QCOMPARE(fixture.window->txtName->font().pointSizeF(), 8.25);
+    QCOMPARE(fixture.window->findChild<QLineEdit*>("txtName")->font().pointSizeF(), 8.25);
 
-    const QFontInfo title(fixture.window->Label22->font());
+    const QFontInfo title(fixture.window->findChild<QLabel*>("Label22")->font());
     QVERIFY2(QStringList({QStringLiteral("Calibri"), QStringLiteral("Carlito")})
                  .contains(title.family()),
              qPrintable(title.family()));
     QVERIFY(title.bold());
-    QCOMPARE(fixture.window->Label22->font().pointSizeF(), 18.0);
-    QVERIFY(fixture.window->cmdCompute->font().bold());
-    QVERIFY(fixture.window->lblTotal->font().underline());
+    QCOMPARE(fixture.window->findChild<QLabel*>("Label22")->font().pointSizeF(), 18.0);
+    QVERIFY(fixture.window->findChild<QPushButton*>("cmdCompute")->font().bold());
+    QVERIFY(fixture.window->findChild<QLabel*>("lblTotal")->font().underline());
 }
 
 // Every caption is shown whole in its control, in the fonts the machine actually has.
 void MainWindowTest::captionsAreReadable() {
     WindowFixture fixture;
     frmMain& window = *fixture.window;
-    window.Frame2->hide();
-    window.Frame1->show();
+    window.findChild<QGroupBox*>("Frame2")->hide();
+    window.findChild<QGroupBox*>("Frame1")->show();
     QVERIFY(fixture.showActive());
 
     for (QLabel* label : window.findChildren<QLabel*>()) {
@@ -254,13 +255,15 @@ void MainWindowTest::captionsAreReadable() {
                      qPrintable(button->objectName()));
         }
     }
-    const int title = window.Reference->fontMetrics().horizontalAdvance(window.Reference->title());
-    QVERIFY(title + 16 <= window.Reference->width());
+    const int title = window.findChild<QGroupBox*>("Reference")
+                          ->fontMetrics()
+                          .horizontalAdvance(window.findChild<QGroupBox*>("Reference")->title());
+    QVERIFY(title + 16 <= window.findChild<QGroupBox*>("Reference")->width());
 
     // The picker shows a whole date, the widest day and month included.
-    auto* dateField = window.DTPicker->findChild<QLineEdit*>();
+    auto* dateField = window.findChild<QDateEdit*>("DTPicker")->findChild<QLineEdit*>();
     QVERIFY(dateField);
-    window.DTPicker->setDate(QDate(2024, 12, 28));
+    window.findChild<QDateEdit*>("DTPicker")->setDate(QDate(2024, 12, 28));
     QVERIFY2(dateField->fontMetrics().horizontalAdvance(dateField->text()) + 4 <=
                  dateField->width(),
              qPrintable(dateField->text()));
@@ -269,7 +272,9 @@ void MainWindowTest::captionsAreReadable() {
 void MainWindowTest::multiLineTextsFitTheirBoxes() {
     WindowFixture fixture;
     frmMain& window = *fixture.window;
-    for (QPlainTextEdit* box : {window.txtWarning, window.Text17, window.txtReference}) {
+    for (QPlainTextEdit* box : {window.findChild<QPlainTextEdit*>("txtWarning"),
+                                window.findChild<QPlainTextEdit*>("Text17"),
+                                window.findChild<QPlainTextEdit*>("txtReference")}) {
         const int margin = int(box->document()->documentMargin());
         QString text = box->toPlainText();
         if (text.endsWith(QLatin1Char('\n')))
@@ -310,14 +315,16 @@ void MainWindowTest::resultTextsFitTheirBoxes() {
 void MainWindowTest::siblingsDoNotOverlap() {
     WindowFixture fixture;
     frmMain& window = *fixture.window;
-    for (QWidget* parent : {window.centralWidget(), static_cast<QWidget*>(window.Frame1),
-                            static_cast<QWidget*>(window.Reference)}) {
+    for (QWidget* parent :
+         {window.centralWidget(), static_cast<QWidget*>(window.findChild<QGroupBox*>("Frame1")),
+          static_cast<QWidget*>(window.findChild<QGroupBox*>("Reference"))}) {
         const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = 0; i < children.size(); ++i)
             for (qsizetype j = i + 1; j < children.size(); ++j) {
                 // The two panels share one area; only one of them is ever shown.
                 const QSet<QWidget*> pair{children[i], children[j]};
-                if (pair == QSet<QWidget*>{window.Frame1, window.Frame2})
+                if (pair == QSet<QWidget*>{window.findChild<QGroupBox*>("Frame1"),
+                                           window.findChild<QGroupBox*>("Frame2")})
                     continue;
                 // A one-pixel touch comes from rounding twips to pixels (Text17 reaches into
                 // the row of OpGeneral by 15 twips) and hides nothing.
@@ -334,30 +341,34 @@ void MainWindowTest::initialState() {
     frmMain& window = *fixture.window;
     QVERIFY(fixture.showActive());
 
-    for (QComboBox* box : window.itemBoxes()) {
+    for (QComboBox* box : obrix::testing::itemBoxes(window)) {
         QCOMPARE(box->currentText(), QString());
         QCOMPARE(box->count(), 5);
     }
-    QCOMPARE(window.txtName->text(), QString());
-    QCOMPARE(window.DTPicker->date(), kToday);
-    QVERIFY(window.DTPicker->calendarPopup());
-    QVERIFY(window.OpGeneral->isChecked());
-    QVERIFY(!window.OpOCD->isChecked());
-    QVERIFY(!window.Frame1->isVisible());
-    QVERIFY(window.Frame2->isVisible());
-    QVERIFY(!window.Reference->isVisible());
-    for (const auto& row : window.resultRows()) {
+    QCOMPARE(window.findChild<QLineEdit*>("txtName")->text(), QString());
+    QCOMPARE(window.findChild<QDateEdit*>("DTPicker")->date(), kToday);
+    QVERIFY(window.findChild<QDateEdit*>("DTPicker")->calendarPopup());
+    QVERIFY(window.findChild<QRadioButton*>("OpGeneral")->isChecked());
+    QVERIFY(!window.findChild<QRadioButton*>("OpOCD")->isChecked());
+    QVERIFY(!window.findChild<QGroupBox*>("Frame1")->isVisible());
+    QVERIFY(window.findChild<QGroupBox*>("Frame2")->isVisible());
+    QVERIFY(!window.findChild<QGroupBox*>("Reference")->isVisible());
+    for (const auto& row : obrix::testing::resultBoxes(window)) {
         QCOMPARE(row.raw->text(), QString());
         QCOMPARE(row.zScore->text(), QString());
         QCOMPARE(row.percentile->text(), QString());
     }
-    QCOMPARE(window.txtWarning->toPlainText(), obrix::ui::texts::kStartWarning);
-    QCOMPARE(window.txtWarning->toPlainText().size(), 400); // 399 characters and the line break
-    QVERIFY(window.txtWarning->isReadOnly());
-    QCOMPARE(window.Text17->toPlainText(), obrix::ui::texts::kSampleQuestion);
-    QCOMPARE(window.txtReference->toPlainText(), obrix::ui::texts::kReferenceNote);
-    QVERIFY(!window.Text17->isReadOnly());
-    QTRY_COMPARE(QApplication::focusWidget(), window.Combo1);
+    QCOMPARE(window.findChild<QPlainTextEdit*>("txtWarning")->toPlainText(),
+             obrix::ui::texts::kStartWarning);
+    QCOMPARE(window.findChild<QPlainTextEdit*>("txtWarning")->toPlainText().size(),
+             400); // 399 characters and the line break
+    QVERIFY(window.findChild<QPlainTextEdit*>("txtWarning")->isReadOnly());
+    QCOMPARE(window.findChild<QPlainTextEdit*>("Text17")->toPlainText(),
+             obrix::ui::texts::kSampleQuestion);
+    QCOMPARE(window.findChild<QPlainTextEdit*>("txtReference")->toPlainText(),
+             obrix::ui::texts::kReferenceNote);
+    QVERIFY(!window.findChild<QPlainTextEdit*>("Text17")->isReadOnly());
+    QTRY_COMPARE(QApplication::focusWidget(), window.findChild<QComboBox*>("Combo1"));
 }
 
 void MainWindowTest::tabOrder_data() {
@@ -396,12 +407,12 @@ void MainWindowTest::tabOrder() {
 
     WindowFixture fixture;
     frmMain& window = *fixture.window;
-    window.Frame2->setVisible(!resultsShown);
-    window.Frame1->setVisible(resultsShown);
+    window.findChild<QGroupBox*>("Frame2")->setVisible(!resultsShown);
+    window.findChild<QGroupBox*>("Frame1")->setVisible(resultsShown);
     if (ocdSelected)
-        window.OpOCD->setChecked(true);
+        window.findChild<QRadioButton*>("OpOCD")->setChecked(true);
     QVERIFY(fixture.showActive());
-    QTRY_COMPARE(QApplication::focusWidget(), window.Combo1);
+    QTRY_COMPARE(QApplication::focusWidget(), window.findChild<QComboBox*>("Combo1"));
 
     QCOMPARE(tabWalk(int(expected.size())), expected);
 }
@@ -409,7 +420,7 @@ void MainWindowTest::tabOrder() {
 void MainWindowTest::backTabFromItem1ReachesExit() {
     WindowFixture fixture;
     QVERIFY(fixture.showActive());
-    QTRY_COMPARE(QApplication::focusWidget(), fixture.window->Combo1);
+    QTRY_COMPARE(QApplication::focusWidget(), fixture.window->findChild<QComboBox*>("Combo1"));
 
     QCOMPARE(tabWalk(3, Qt::Key_Backtab),
              (QStringList{QStringLiteral("cmdExit"), QStringLiteral("cmdNew"),
@@ -463,9 +474,9 @@ void MainWindowTest::exitAndCloseAskTheUnloadHandler() {
     QVERIFY(fixture.showActive());
 
     if (how == QLatin1String("cmdExit"))
-        fixture.window->cmdExit->click();
+        fixture.window->findChild<QPushButton*>("cmdExit")->click();
     else if (how == QLatin1String("mnuFileExit"))
-        fixture.window->mnuFileExit->trigger();
+        fixture.window->findChild<QAction*>("mnuFileExit")->trigger();
     else if (how == QLatin1String("Alt+X")) {
         pressKey(Qt::Key_X, Qt::AltModifier);
     } else
@@ -501,7 +512,7 @@ void MainWindowTest::datePickerKeys() {
     QFETCH(QDate, expected);
     WindowFixture fixture;
     QVERIFY(fixture.showActive());
-    QDateEdit* picker = fixture.window->DTPicker;
+    QDateEdit* picker = fixture.window->findChild<QDateEdit*>("DTPicker");
     picker->setDisplayFormat(format);
     picker->setDate({2024, 12, 31});
     picker->setFocus(Qt::TabFocusReason);

@@ -3,6 +3,7 @@
 // the result boxes read out what they show, and choosing a sample by the option buttons'
 // accessible action recomputes like a click.
 #include "accessible_tree.h"
+#include "main_window_lookup.h"
 
 #include "test_services.h"
 #include "ui/main_window.h"
@@ -79,11 +80,13 @@ void MainWindowAccessibilityTest::cleanup() {
 }
 
 void MainWindowAccessibilityTest::compute(const QString& rating, Sample sample) {
-    for (QComboBox* box : window_->itemBoxes())
+    for (QComboBox* box : obrix::testing::itemBoxes(*window_))
         box->setEditText(rating);
-    (sample == Sample::General ? window_->OpGeneral : window_->OpOCD)->setChecked(true);
-    window_->cmdCompute->click();
-    QVERIFY(window_->Frame1->isVisible());
+    (sample == Sample::General ? window_->findChild<QRadioButton*>("OpGeneral")
+                               : window_->findChild<QRadioButton*>("OpOCD"))
+        ->setChecked(true);
+    window_->findChild<QPushButton*>("cmdCompute")->click();
+    QVERIFY(window_->findChild<QGroupBox*>("Frame1")->isVisible());
 }
 
 void MainWindowAccessibilityTest::everyFocusableControlHasItsOwnName_data() {
@@ -168,7 +171,7 @@ void MainWindowAccessibilityTest::itemBoxesAreNamedWhereTheCaretIs_data() {
 
 void MainWindowAccessibilityTest::itemBoxesAreNamedWhereTheCaretIs() {
     QFETCH(QString, rating);
-    const auto boxes = window_->itemBoxes();
+    const auto boxes = obrix::testing::itemBoxes(*window_);
     for (QComboBox* box : boxes)
         box->setEditText(rating);
     for (std::size_t index = 0; index < boxes.size(); ++index) {
@@ -249,7 +252,7 @@ void MainWindowAccessibilityTest::resultBoxesReadOutWhatTheyShow() {
     QFETCH(QString, totalPercentile);
     compute(rating, sample);
 
-    for (const frmMain::ResultRow& row : window_->resultRows()) {
+    for (const obrix::testing::ResultBoxes& row : obrix::testing::resultBoxes(*window_)) {
         for (QLineEdit* box : {row.raw, row.zScore, row.percentile}) {
             QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
             QVERIFY(!box->text().isEmpty());
@@ -259,7 +262,7 @@ void MainWindowAccessibilityTest::resultBoxesReadOutWhatTheyShow() {
             QVERIFY2(!node->state().invisible, qPrintable(box->objectName()));
         }
     }
-    const auto total = window_->resultRows().back();
+    const auto total = obrix::testing::resultBoxes(*window_).back();
     QCOMPARE(testing::spokenText(QAccessible::queryAccessibleInterface(total.raw)), totalRaw);
     QCOMPARE(testing::spokenText(QAccessible::queryAccessibleInterface(total.zScore)), totalZ);
     QCOMPARE(testing::spokenText(QAccessible::queryAccessibleInterface(total.percentile)),
@@ -283,7 +286,7 @@ void MainWindowAccessibilityTest::optionButtonActionsRecompute() {
     QFETCH(QString, action);
     QFETCH(QString, totalZ);
     compute(QStringLiteral("2"), Sample::General);
-    window_->txtZScoreTotal->setText(QStringLiteral("typed by hand"));
+    window_->findChild<QLineEdit*>("txtZScoreTotal")->setText(QStringLiteral("typed by hand"));
 
     QAccessibleInterface* node = testing::accessibleChild(*window_, button);
     QVERIFY(node != nullptr && node->actionInterface() != nullptr);
@@ -295,7 +298,7 @@ void MainWindowAccessibilityTest::optionButtonActionsRecompute() {
     QVERIFY(option->isChecked());
     QVERIFY(node->state().checked);
     QVERIFY(node->state().checkable);
-    QCOMPARE(window_->txtZScoreTotal->text(), totalZ);
+    QCOMPARE(window_->findChild<QLineEdit*>("txtZScoreTotal")->text(), totalZ);
 }
 
 #include "main_window_accessibility_test.moc"

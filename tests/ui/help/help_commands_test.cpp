@@ -35,9 +35,9 @@ private slots:
         testing::TestServices doubles;
         app::MainWindowParts parts(doubles.services());
         ui::frmMain& window = parts.window();
-        window.cmdNote->click();
-        window.mnuScoringNote->trigger();
-        window.cmdNote->click();
+        window.findChild<QPushButton*>("cmdNote")->click();
+        window.findChild<QAction*>("mnuScoringNote")->trigger();
+        window.findChild<QPushButton*>("cmdNote")->click();
         QCOMPARE(visibleNotes(), 1);
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<ui::frmNote*>(widget)) {
@@ -61,7 +61,8 @@ private slots:
             if (credits)
                 credits->close();
         });
-        window.mnuHelpAbout->trigger(); // returns once the credits window is closed
+        window.findChild<QAction*>("mnuHelpAbout")
+            ->trigger(); // returns once the credits window is closed
         QVERIFY(sawCredits);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(doubles.urls.requests.size(), 1);
