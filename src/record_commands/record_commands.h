@@ -31,7 +31,7 @@ public:
     RecordCommands& operator=(const RecordCommands&) = delete;
 
     // Empties the identifier, the items and the results, shows the instructions and rewrites the
-    // warning. Asks nothing and clears no changed flag; the record no longer has a file.
+    // warning. Asks nothing and leaves the changed mark; the record no longer has a file.
     void newRecord();
 
     // Asks about unsaved changes, lets the user choose a record and shows it. A file that cannot
@@ -45,7 +45,7 @@ public:
     SaveOutcome save();
 
     // Lets the user choose a file and writes the record to it. Cancelling is silent; a failure is
-    // reported. Either leaves the changed flags as they were.
+    // reported. Either leaves the changed mark as it was.
     SaveOutcome saveAs();
 
     // The closing of the window: asks about unsaved changes; sets cancel to keep the window open.

@@ -67,7 +67,7 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
-    // Types a whole record into the window (as the user would, raising the changed flags).
+    // Types a whole record into the window (as the user would, marking the record changed).
     void enter(const QString& name, const QDate& date, const QStringList& answers) {
         window->findChild<QLineEdit*>("txtName")->setText(name);
         window->findChild<QDateEdit*>("DTPicker")->setDate(date);

@@ -5,7 +5,7 @@
 // item box would be read as "combo box" and a result box as a bare number; each window gives
 // every control that takes the focus or shows a value a name of its own with these functions,
 // from its constructor, once its controls exist. Nothing visible changes: captions, texts, tab
-// order and changed flags stay as they are. They only set names, so calling them again is
+// order and the modified mark stay as they are. They only set names, so calling them again is
 // harmless. Missing (null) controls are skipped.
 
 #include <QString>
