@@ -31,7 +31,7 @@ public:
     RecordCommands& operator=(const RecordCommands&) = delete;
 
     // Empties the identifier, the items and the results, shows the instructions and rewrites the
-    // warning. Asks nothing and leaves the changed mark; the record no longer has a file.
+    // warning. Asks nothing and does not clear the changed mark; the record no longer has a file.
     void newRecord();
 
     // Asks about unsaved changes, lets the user choose a record and shows it. A file that cannot
