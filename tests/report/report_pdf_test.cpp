@@ -86,14 +86,15 @@ private slots:
         QVERIFY(placed[25].baseline < printer.height());
     }
 
-    // Two copies printed to a PDF file go into the file the user picked, one page each; a file
-    // beside it that the user did not pick stays as it was.
+    // Two copies printed to a PDF file go into the file the user picked, one page each, in place
+    // of what it held; a file beside it that the user did not pick stays as it was.
     void twoCopiesToAFileAreTwoPagesOfIt() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString first = dir.filePath(QStringLiteral("report.pdf"));
         const QString other = dir.filePath(QStringLiteral("report-2.pdf"));
         writeFile(other, "not this one");
+        writeFile(first, "last week's report"); // replaced whole
         obrix::testing::MessageBoxScript messages;
         ReportPrinting printing(std::make_unique<PdfDialog>(first, 2),
                                 std::make_unique<PrinterDocument>(), messages);
