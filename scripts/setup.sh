@@ -23,6 +23,8 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick poppler-utils
     clang libclang-rt-14-dev
+    # The formatting check of scripts/check-format.sh.
+    clang-format
     libxcb1-dev
     # The Windows cross build and its run under Wine (scripts/build-windows.sh).
     g++-mingw-w64-x86-64 googletest wine64

@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
 
+# Every C++ file as clang-format writes it.
+bash scripts/check-format.sh
+
 # A short fuzzing run of the record reader (clang libFuzzer; see scripts/fuzz.sh). It runs first so
 # that the test summaries below are the last lines printed.
 bash scripts/fuzz.sh 20

@@ -9,15 +9,13 @@
 namespace obrix::app {
 
 MainWindowParts::MainWindowParts(const services::Services& services,
-                                 std::unique_ptr<report::ReportPrinter> printing)
+                                 std::unique_ptr<report::ReportPrinting> printing)
     : services_(services)
     , window_(std::make_unique<ui::frmMain>(services)) {
     ui::frmMain& window = *window_;
     recordCommands_ = std::make_unique<records::RecordCommands>(window, services_);
-    if (!printing) {
-        printing = std::make_unique<report::ReportPrinting>(services_.messages, &window);
-    }
-    printCommand_ = std::make_unique<report::PrintCommand>(window, std::move(printing));
+    printing_ = printing ? std::move(printing)
+                         : std::make_unique<report::ReportPrinting>(services_.messages, &window);
 
     using Command = ui::frmMain::Command;
     records::RecordCommands& records = *recordCommands_;
@@ -26,7 +24,9 @@ MainWindowParts::MainWindowParts(const services::Services& services,
     window.setCommandHandler(Command::Save, [&records] { records.save(); });
     window.setCommandHandler(Command::SaveAs, [&records] { records.saveAs(); });
     window.setUnloadHandler([&records](bool& cancel) { records.unload(cancel); });
-    window.setCommandHandler(Command::Print, [this] { printCommand_->print(); });
+    // Everything is read before the dialog opens: the group on paper is the one selected now.
+    window.setCommandHandler(Command::Print,
+                             [this, &window] { printing_->print(window.reportInput()); });
     // Scoring Note opens the modeless note window; About the credits window, modal over the
     // main window.
     window.setCommandHandler(Command::ScoringNote, [] { ui::showScoringNote(); });

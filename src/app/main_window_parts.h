@@ -6,7 +6,7 @@
 // the same services.
 
 #include "record_commands/record_commands.h"
-#include "report/print_command.h"
+#include "report/report_printing.h"
 #include "services/services.h"
 #include "ui/main_window.h"
 
@@ -25,7 +25,7 @@ public:
     // line names is not opened yet (openStartupRecord does that). `services` must outlive this.
     // Printing goes to `printing` (empty: the system's printer dialog and printer).
     explicit MainWindowParts(const services::Services& services,
-                             std::unique_ptr<report::ReportPrinter> printing = {});
+                             std::unique_ptr<report::ReportPrinting> printing = {});
     ~MainWindowParts();
 
     MainWindowParts(const MainWindowParts&) = delete;
@@ -36,13 +36,13 @@ public:
 
     ui::frmMain& window() { return *window_; }
     records::RecordCommands& recordCommands() { return *recordCommands_; }
-    report::PrintCommand& printCommand() { return *printCommand_; }
+    report::ReportPrinting& printing() { return *printing_; }
 
 private:
     services::Services services_;
     std::unique_ptr<ui::frmMain> window_;
     std::unique_ptr<records::RecordCommands> recordCommands_;
-    std::unique_ptr<report::PrintCommand> printCommand_;
+    std::unique_ptr<report::ReportPrinting> printing_;
     std::unique_ptr<ui::HistoryCommand> historyCommand_;
     std::unique_ptr<ui::CaseloadCommand> caseloadCommand_;
 };

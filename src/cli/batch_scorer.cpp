@@ -11,6 +11,7 @@
 #include "history/client_history.h"
 #include "records/record_file.h"
 #include "records/utf8_path.h"
+#include "records/utf8_sequence.h"
 #include "scoring/calculation.h"
 #include "scoring/raw_scores.h"
 
@@ -21,8 +22,8 @@ namespace obrix::cli {
 
 namespace {
 
-using exporting::validUtf8;
 using exporting::visibleText;
+using records::wellFormedUtf8;
 
 // Output is handed on in pieces of about this size rather than per record.
 constexpr std::size_t kOutputChunk = 64 * 1024;
@@ -30,7 +31,7 @@ constexpr std::size_t kOutputChunk = 64 * 1024;
 std::string displayName(const RecordSource& source) {
     return source.kind == RecordSource::Kind::StandardInput
                ? std::string("-")
-               : validUtf8(records::utf8String(source.path));
+               : wellFormedUtf8(records::utf8String(source.path));
 }
 
 // Numbers go out with the separator asked for, but json numbers always with a period.
@@ -156,14 +157,9 @@ private:
                      const records::ClientRecord& record, std::size_t row = 0) {
         if (options_.history || options_.caseload)
             return collect(name, path, record, row);
-        const scoring::Calculation result =
-            scoring::calculate(record.items, options_.group, statistics_);
+        const scoring::Calculation result = scoring::calculate(record.items, options_.group);
         if (result.validation != scoring::ValidationError::None) {
             leaveOut(name, scoring::validationMessage(result.validation));
-            return false;
-        }
-        if (!result.complete()) {
-            leaveOut(name, result.failure);
             return false;
         }
         exporting::ScoredRecord scored{name,
@@ -171,7 +167,7 @@ private:
                                        records::formatIsoDate(record.date),
                                        options_.group,
                                        result.scales,
-                                       std::nullopt,
+                                       nullptr,
                                        {}};
         if (const auto values = scoring::itemValues(record.items))
             scored.items = *values;
@@ -183,7 +179,7 @@ private:
     // Histories need every record before the first row: they are kept and written at the end.
     bool collect(const std::string& name, const std::filesystem::path& path,
                  const records::ClientRecord& record, std::size_t row) {
-        history::Scored scored = history::scoreRecord(path, record, options_.group, statistics_);
+        history::Scored scored = history::scoreRecord(path, record, options_.group);
         if (!scored.administration) {
             leaveOut(name, scored.reason);
             return false;
@@ -215,7 +211,7 @@ private:
             for (const history::Administration& administration : client) {
                 std::string file = administration.file == kStandardInputPath
                                        ? std::string("-")
-                                       : validUtf8(records::utf8String(administration.file));
+                                       : wellFormedUtf8(records::utf8String(administration.file));
                 if (administration.row != 0)
                     file += ":" + std::to_string(administration.row);
                 writer_->write(buffer_,
@@ -247,8 +243,6 @@ private:
     std::unique_ptr<exporting::RecordWriter> writer_;
     std::unique_ptr<RecordOutput> output_; // with --write-records
     ProgressLine progress_;
-    // One normal-distribution component for the whole run, as the window keeps one.
-    scoring::NormalDistributionSource statistics_;
     std::string buffer_;
     BatchSummary summary_;
     std::vector<history::Administration> collected_; // with --history

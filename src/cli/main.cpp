@@ -8,6 +8,7 @@
 #include "cli/survey_file.h"
 #include "export/text_escaping.h"
 #include "records/utf8_path.h"
+#include "records/utf8_sequence.h"
 
 #include <cstdio>
 #include <string>
@@ -19,8 +20,8 @@
 namespace {
 
 using namespace obrix::cli;
-using obrix::exporting::validUtf8;
 using obrix::exporting::visibleText;
+using obrix::records::wellFormedUtf8;
 namespace records = obrix::records;
 
 constexpr int kUsageError = 2;
@@ -51,7 +52,7 @@ bool surveyHeadersUsable(const std::vector<RecordSource>& sources, const SurveyF
         const SurveyFile file = SurveyFile::open(source.path, format);
         if (file.readProblem().empty() && !file.headerProblem().empty()) {
             std::fprintf(stderr, "obrix-score: %s: %s\n",
-                         visibleText(validUtf8(records::utf8String(source.path))).c_str(),
+                         visibleText(wellFormedUtf8(records::utf8String(source.path))).c_str(),
                          visibleText(file.headerProblem()).c_str());
             usable = false;
         }
@@ -69,7 +70,7 @@ int run(const Options& options) {
         std::filesystem::create_directories(records::utf8Path(options.writeRecords), error);
         if (error) {
             std::fprintf(stderr, "obrix-score: %s: %s\n",
-                         visibleText(validUtf8(options.writeRecords)).c_str(),
+                         visibleText(wellFormedUtf8(options.writeRecords)).c_str(),
                          error.message().c_str());
             return 1;
         }

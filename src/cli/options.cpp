@@ -1,7 +1,10 @@
 #include "cli/options.h"
 
+#include "export/history_columns.h"
 #include "export/text_escaping.h"
+#include "records/utf8_sequence.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <system_error>
@@ -14,8 +17,8 @@
 namespace obrix::cli {
 
 using exporting::characterCount;
-using exporting::validUtf8;
 using exporting::visibleText;
+using records::wellFormedUtf8;
 
 namespace {
 
@@ -50,9 +53,7 @@ Options:
       --history             group the records by client (identifier, blanks at
                             both ends ignored), each client's ordered by date of
                             test and then file path, and add the columns
-                            administration, total_change_from_first,
-                            total_change_from_previous and
-                            total_at_or_above_cutoff (Total of 21 or more)
+@HISTORY_COLUMNS@
       --caseload            one row per client (grouped as --history groups
                             them): administrations, first and last date, the
                             last Total with its severity and cut-offs, the
@@ -133,7 +134,7 @@ std::optional<OutputFormat> parseFormat(std::string_view text) {
 
 // One printable character that cannot be mistaken for part of a number.
 bool acceptableSeparator(std::string_view text) {
-    if (text.empty() || validUtf8(text) != text || characterCount(text) != 1)
+    if (text.empty() || wellFormedUtf8(text) != text || characterCount(text) != 1)
         return false;
     if (visibleText(text) != text) // a control character
         return false;
@@ -141,8 +142,27 @@ bool acceptableSeparator(std::string_view text) {
     return !(c >= '0' && c <= '9') && c != '-' && c != '+';
 }
 
+// words on lines of at most width characters, each indented by indent blanks.
+std::string wrapped(std::string_view words, std::size_t indent, std::size_t width) {
+    std::string text;
+    std::string line(indent, ' ');
+    while (!words.empty()) {
+        const std::size_t end = std::min(words.find(' '), words.size());
+        const std::string_view word = words.substr(0, end);
+        words.remove_prefix(std::min(end + 1, words.size()));
+        if (line.size() > indent && line.size() + 1 + word.size() > width) {
+            text += line + '\n';
+            line.assign(indent, ' ');
+        }
+        if (line.size() > indent)
+            line += ' ';
+        line += word;
+    }
+    return text + line;
+}
+
 std::string quoted(std::string_view text) {
-    return "'" + visibleText(validUtf8(text)) + "'";
+    return "'" + visibleText(wellFormedUtf8(text)) + "'";
 }
 
 // Applies the value of one of the options that take a value; a usage error message on failure.
@@ -265,7 +285,22 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& argument
 }
 
 std::string_view helpText() {
-    return kHelp;
+    // The --history columns come from the table the output forms write them from.
+    static const std::string help = [] {
+        std::string words;
+        const auto& columns = exporting::historyColumns();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            words += columns[i].key;
+            if (!columns[i].note.empty())
+                words += " (" + columns[i].note + ")";
+            words += i + 2 < columns.size() ? ", " : i + 2 == columns.size() ? " and " : "";
+        }
+        std::string text(kHelp);
+        constexpr std::string_view kPlace = "@HISTORY_COLUMNS@";
+        text.replace(text.find(kPlace), kPlace.size(), wrapped(words, 28, 80));
+        return text;
+    }();
+    return help;
 }
 
 std::string versionText() {

@@ -1,9 +1,8 @@
 #include "cli/record_sources.h"
 
 #include "cli/survey_file.h"
+#include "records/record_folder.h"
 #include "records/utf8_path.h"
-
-#include <algorithm>
 
 namespace obrix::cli {
 
@@ -17,38 +16,7 @@ RecordSource problem(const fs::path& path, const std::error_code& error) {
     return {Kind::Problem, path, error.message()};
 }
 
-// Appends the record files of folder (and, with recursive, of its subfolders) to files, and a
-// Problem for every folder that cannot be listed to problems.
-void listFolder(const fs::path& folder, bool recursive, std::vector<fs::path>& files,
-                std::vector<RecordSource>& problems) {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = records::utf8String(entry->path().filename());
-        std::error_code typeError;
-        if (recursive && entry->is_directory(typeError) && !entry->is_symlink(typeError)) {
-            if (!name.starts_with('.'))
-                listFolder(entry->path(), recursive, files, problems);
-            continue;
-        }
-        if (isRecordFileName(name) && entry->is_regular_file(typeError))
-            files.push_back(entry->path());
-    }
-    if (error)
-        problems.push_back(problem(folder, error));
-}
-
 } // namespace
-
-bool isRecordFileName(std::string_view fileName) {
-    constexpr std::string_view kExtension = ".oci";
-    if (fileName.size() <= kExtension.size() || fileName.starts_with('.'))
-        return false;
-    const std::string_view extension = fileName.substr(fileName.size() - kExtension.size());
-    return std::equal(extension.begin(), extension.end(), kExtension.begin(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-    });
-}
 
 std::vector<RecordSource> collectRecordSources(const std::vector<std::string>& paths,
                                                bool recursive) {
@@ -67,14 +35,12 @@ std::vector<RecordSource> collectRecordSources(const std::vector<std::string>& p
             sources.push_back({survey ? Kind::SurveyTable : Kind::File, path, {}});
             continue;
         }
-        std::vector<fs::path> files;
-        std::vector<RecordSource> problems;
-        listFolder(path, recursive, files, problems);
-        if (files.empty() && problems.empty())
-            problems.push_back({Kind::Problem, path, std::string(kNoRecordFiles)});
-        std::sort(files.begin(), files.end());
-        sources.insert(sources.end(), problems.begin(), problems.end());
-        for (fs::path& file : files)
+        records::RecordFolderListing listing = records::listRecordFiles(path, recursive);
+        for (const auto& [folder, reason] : listing.unlisted)
+            sources.push_back(problem(folder, reason));
+        if (listing.files.empty() && listing.unlisted.empty())
+            sources.push_back({Kind::Problem, path, std::string(kNoRecordFiles)});
+        for (fs::path& file : listing.files)
             sources.push_back({Kind::File, std::move(file), {}});
     }
     return sources;

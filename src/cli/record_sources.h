@@ -26,11 +26,7 @@ struct RecordSource {
 };
 
 // The records for the PATHs, in the order given. A file is taken as it is, whatever its name.
-// A folder gives its files ending in ".oci" (in any letter case), skipping hidden ones (names
-// beginning with a period) and anything that is not a regular file (or a link to one), in
-// byte order of their names; with recursive, the files of its subfolders too, the whole list
-// sorted by path so each subfolder's files follow its name. Symbolic links to folders are not
-// followed, so a link cannot lead the walk in circles; hidden subfolders are skipped. A folder
+// A folder gives its record files as records::listRecordFiles lists them. A folder
 // that cannot be listed becomes a Problem in its place and the rest carries on; a folder PATH
 // that lists fine but holds no record file (with recursive, in none of its subfolders either)
 // becomes a Problem with kNoRecordFiles, so a mistyped folder is not taken for an empty success.
@@ -38,8 +34,5 @@ struct RecordSource {
 // folder and whose name ends in ".csv" (in any letter case) is a SurveyTable.
 std::vector<RecordSource> collectRecordSources(const std::vector<std::string>& paths,
                                                bool recursive);
-
-// True for a name the folder listing takes: "*.oci" in any letter case and not hidden.
-bool isRecordFileName(std::string_view fileName);
 
 } // namespace obrix::cli

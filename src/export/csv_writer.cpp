@@ -1,3 +1,4 @@
+#include "export/history_columns.h"
 #include "export/record_writer.h"
 #include "export/text_escaping.h"
 #include "scoring/number_format.h"
@@ -20,11 +21,12 @@ void CsvWriter::begin(std::string& out) {
             out += column;
         }
     }
-    if (history_)
-        out += ",administration,total_change_from_first,total_change_from_previous,"
-               "total_at_or_above_cutoff,ocd_scale_raw,hoarding_disorder_raw,"
-               "ocd_scale_at_or_above_cutoff,hoarding_disorder_at_or_above_cutoff,"
-               "total_reliable_change_from_first,recovered";
+    if (history_) {
+        for (const HistoryColumn& column : historyColumns()) {
+            out += ',';
+            out += column.key;
+        }
+    }
     out += kRowEnd;
 }
 
@@ -47,30 +49,17 @@ void CsvWriter::write(std::string& out, const ScoredRecord& record) {
             appendCsvField(out, scoring::formatGeneral(*scale.percentile, separator_));
     }
     if (history_ && record.history) {
-        const ScoredRecord::HistoryColumns& history = *record.history;
-        out += ',';
-        out += std::to_string(history.administration);
-        out += ',';
-        out += changeText(history.totalChangeFromFirst);
-        out += ',';
-        out += changeText(history.totalChangeFromPrevious);
-        out += ',';
-        out += history.totalAtOrAboveCutoff ? "true" : "false";
-        out += ',';
-        out += std::to_string(history.split.ocd);
-        out += ',';
-        out += std::to_string(history.split.hoardingDisorder);
-        for (const history::SplitScale scale :
-             {history::SplitScale::Ocd, history::SplitScale::HoardingDisorder}) {
+        for (const HistoryColumn& column : historyColumns()) {
             out += ',';
-            out += history.split.atOrAboveCutoff(scale) ? "true" : "false";
+            // None is an empty cell.
+            std::visit(Overloaded{[](std::monostate) {},
+                                  [&out](int number) { out += std::to_string(number); },
+                                  [&out](bool yes) { out += yes ? "true" : "false"; },
+                                  [&out](std::string_view keyword) {
+                                      out += keyword;
+                                  }},
+                       column.value(*record.history));
         }
-        out += ',';
-        if (history.totalReliableChangeFromFirst)
-            out += reliableChangeKeyword(*history.totalReliableChangeFromFirst);
-        out += ',';
-        if (history.recovered)
-            out += *history.recovered ? "true" : "false";
     }
     out += kRowEnd;
 }

@@ -1,3 +1,4 @@
+#include "export/history_columns.h"
 #include "export/record_writer.h"
 #include "export/text_escaping.h"
 #include "scoring/number_format.h"
@@ -45,31 +46,18 @@ void JsonWriter::write(std::string& out, const ScoredRecord& record) {
     }
     out += '}';
     if (record.history) {
-        const ScoredRecord::HistoryColumns& history = *record.history;
-        const auto change = [](const std::optional<int>& value) {
-            return value ? std::to_string(*value) : std::string("null");
-        };
-        out += ",\"administration\":" + std::to_string(history.administration);
-        out += ",\"total_change_from_first\":" + change(history.totalChangeFromFirst);
-        out += ",\"total_change_from_previous\":" + change(history.totalChangeFromPrevious);
-        const auto boolean = [](bool value) {
-            return value ? "true" : "false";
-        };
-        out += ",\"total_at_or_above_cutoff\":";
-        out += boolean(history.totalAtOrAboveCutoff);
-        out += ",\"ocd_scale_raw\":" + std::to_string(history.split.ocd);
-        out += ",\"hoarding_disorder_raw\":" + std::to_string(history.split.hoardingDisorder);
-        out += ",\"ocd_scale_at_or_above_cutoff\":";
-        out += boolean(history.split.atOrAboveCutoff(history::SplitScale::Ocd));
-        out += ",\"hoarding_disorder_at_or_above_cutoff\":";
-        out += boolean(history.split.atOrAboveCutoff(history::SplitScale::HoardingDisorder));
-        out += ",\"total_reliable_change_from_first\":";
-        if (history.totalReliableChangeFromFirst)
-            appendJsonString(out, reliableChangeKeyword(*history.totalReliableChangeFromFirst));
-        else
-            out += "null";
-        out += ",\"recovered\":";
-        out += history.recovered ? boolean(*history.recovered) : "null";
+        for (const HistoryColumn& column : historyColumns()) {
+            out += ',';
+            appendJsonString(out, column.key);
+            out += ':';
+            std::visit(Overloaded{[&out](std::monostate) { out += "null"; },
+                                  [&out](int number) { out += std::to_string(number); },
+                                  [&out](bool yes) { out += yes ? "true" : "false"; },
+                                  [&out](std::string_view keyword) {
+                                      appendJsonString(out, keyword);
+                                  }},
+                       column.value(*record.history));
+        }
     }
     out += '}';
 }

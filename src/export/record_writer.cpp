@@ -8,10 +8,6 @@
 
 namespace obrix::exporting {
 
-std::string changeText(const std::optional<int>& change) {
-    return change ? std::to_string(*change) : std::string();
-}
-
 std::string_view groupKeyword(scoring::ComparisonGroup group) {
     return group == scoring::ComparisonGroup::GeneralPopulation ? "general" : "ocd";
 }
@@ -23,11 +19,7 @@ ScoredRecord scoredRecord(const history::Administration& administration,
                         records::formatIsoDate(administration.date),
                         group,
                         administration.scaleResults(),
-                        ScoredRecord::HistoryColumns{
-                            administration.number, administration.changeFromFirst,
-                            administration.changeFromPrevious, administration.atOrAboveCutoff(),
-                            administration.split, administration.reliableChangeFromFirst,
-                            administration.recovered},
+                        &administration,
                         administration.items};
 }
 

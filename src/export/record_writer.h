@@ -63,9 +63,6 @@ private:
     bool first_ = true;
 };
 
-// "5", "-3", "0", or empty when there is no earlier administration.
-std::string changeText(const std::optional<int>& change);
-
 // "improved", "deteriorated" or "none", as the csv and json output name a reliable change.
 std::string_view reliableChangeKeyword(history::ReliableChange change);
 

@@ -7,7 +7,6 @@
 #include "scoring/raw_scores.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace obrix::exporting {
@@ -19,17 +18,9 @@ struct ScoredRecord {
     scoring::ComparisonGroup group = scoring::ComparisonGroup::GeneralPopulation;
     std::array<scoring::ScaleResult, scoring::kScaleCount> scales; // in scale order
 
-    // With --history: the record's place in its client's history.
-    struct HistoryColumns {
-        int administration = 1;
-        std::optional<int> totalChangeFromFirst; // empty for the first administration
-        std::optional<int> totalChangeFromPrevious;
-        bool totalAtOrAboveCutoff = false;
-        history::SplitScores split; // the OCD scale and the Hoarding Disorder subscale
-        std::optional<history::ReliableChange> totalReliableChangeFromFirst; // empty for the first
-        std::optional<bool> recovered;                                       // empty for the first
-    };
-    std::optional<HistoryColumns> history;
+    // With --history: the administration whose history columns (history_columns.h) follow the
+    // scores. It outlives the writing of the record.
+    const history::Administration* history = nullptr;
 
     scoring::ItemValues items{}; // the 18 answers as numbers, item n at index n - 1
 };

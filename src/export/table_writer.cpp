@@ -1,3 +1,4 @@
+#include "export/history_columns.h"
 #include "export/record_writer.h"
 #include "export/text_escaping.h"
 #include "history/client_history.h"
@@ -40,10 +41,7 @@ void TableWriter::write(std::string& out, const ScoredRecord& record) {
     appendLine(out, "File:", visibleText(record.file));
     appendLine(out, "Client Name:", visibleText(record.identifier));
     appendLine(out, "Date of Test:", record.date);
-    appendLine(out, "Reference Sample:",
-               record.group == scoring::ComparisonGroup::GeneralPopulation
-                   ? "General Population Sample"
-                   : "OCD Population Sample");
+    appendLine(out, "Reference Sample:", scoring::groupCaption(record.group));
 
     // Columns as wide as their widest text, and at least as wide as usual figures ("72",
     // "Z Score = -1.01") need, so that the numbers line up within and across records.
@@ -72,28 +70,18 @@ void TableWriter::write(std::string& out, const ScoredRecord& record) {
         out += '\n';
     }
     if (record.history) {
-        const ScoredRecord::HistoryColumns& history = *record.history;
-        const auto change = [](const std::optional<int>& value) {
-            return value ? changeText(value) : std::string("-");
-        };
-        appendLine(out, "Administration:", std::to_string(history.administration));
-        appendLine(out, "Total change from first:", change(history.totalChangeFromFirst));
-        appendLine(out, "Total change from previous:", change(history.totalChangeFromPrevious));
-        appendLine(out,
-                   "Total at or above cut-off (" + std::to_string(history::kClinicalCutoff) + "):",
-                   history.totalAtOrAboveCutoff ? "yes" : "no");
-        for (const history::SplitScaleInfo& scale : history::splitScaleTable()) {
-            const std::string name(scale.name);
-            appendLine(out, name + ":", std::to_string(history.split[scale.scale]));
-            appendLine(out, name + " at or above cut-off (" + std::to_string(scale.cutoff) + "):",
-                       history.split.atOrAboveCutoff(scale.scale) ? "yes" : "no");
+        for (const std::size_t index : kHistoryTableOrder) {
+            const HistoryColumn& column = historyColumns()[index];
+            const std::string value =
+                std::visit(Overloaded{[](std::monostate) { return std::string("-"); },
+                                      [](int number) { return std::to_string(number); },
+                                      [](bool yes) { return std::string(yes ? "yes" : "no"); },
+                                      [](std::string_view keyword) {
+                                          return std::string(keyword);
+                                      }},
+                           column.value(*record.history));
+            appendLine(out, column.tableLabel, value);
         }
-        appendLine(out, "Total reliable change from first:",
-                   history.totalReliableChangeFromFirst
-                       ? std::string(reliableChangeKeyword(*history.totalReliableChangeFromFirst))
-                       : std::string("-"));
-        appendLine(out,
-                   "Recovered:", history.recovered ? (*history.recovered ? "yes" : "no") : "-");
     }
 }
 

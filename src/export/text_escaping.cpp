@@ -8,7 +8,6 @@ namespace obrix::exporting {
 
 namespace {
 
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 constexpr std::array<char, 16> kHexDigits = {'0', '1', '2', '3', '4', '5', '6', '7',
                                              '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
 
@@ -64,23 +63,6 @@ bool isPlainNumber(std::string_view text) {
 }
 
 } // namespace
-
-std::string validUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    while (!text.empty()) {
-        std::size_t length = 0;
-        records::decodeUtf8(text, length);
-        if (length == 0) {
-            out += kReplacementCharacter;
-            text.remove_prefix(1);
-        } else {
-            out += text.substr(0, length);
-            text.remove_prefix(length);
-        }
-    }
-    return out;
-}
 
 std::size_t characterCount(std::string_view utf8) {
     std::size_t count = 0;

@@ -2,17 +2,14 @@
 
 // Putting untrusted text (identifiers, file names) into the output forms: every output is
 // well-formed UTF-8, and nothing read from a record or a file name can break a table line, a
-// csv field or a json string, or send control sequences to a terminal.
+// csv field or a json string, or send control sequences to a terminal. Text that may not be
+// well-formed goes through records::wellFormedUtf8 first.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace obrix::exporting {
-
-// text with every byte that is not part of well-formed UTF-8 replaced by U+FFFD. File names
-// are bytes on most systems; this is how one that is not UTF-8 is shown.
-std::string validUtf8(std::string_view text);
 
 // The number of characters (code points) of well-formed UTF-8 text.
 std::size_t characterCount(std::string_view utf8);

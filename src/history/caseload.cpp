@@ -1,6 +1,7 @@
 #include "history/caseload.h"
 
 #include "records/record_file.h"
+#include "records/record_folder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -52,36 +53,6 @@ CaseloadRow makeRow(std::string identifier, int count, std::vector<Administratio
 bool listedBefore(const CaseloadRow& a, const CaseloadRow& b) {
     return std::make_tuple(!a.needsAttention(), -a.daysSinceLast, std::string_view(a.identifier)) <
            std::make_tuple(!b.needsAttention(), -b.daysSinceLast, std::string_view(b.identifier));
-}
-
-bool isHidden(const fs::path& path) {
-    const std::string name = path.filename().string();
-    return !name.empty() && name.front() == '.';
-}
-
-// The folder and, with recursive, its subfolders that are not hidden, without following links.
-std::vector<fs::path> foldersUnder(const fs::path& folder, bool recursive,
-                                   std::vector<LeftOut>& leftOut) {
-    std::vector<fs::path> folders{folder};
-    if (!recursive)
-        return folders;
-    // A subfolder that cannot be entered is still listed, and its listing then tells why.
-    std::error_code error;
-    fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied,
-                                          error);
-    for (const fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error)) {
-        std::error_code typeError;
-        if (!walk->is_directory(typeError) || walk->is_symlink(typeError))
-            continue;
-        if (isHidden(walk->path()))
-            walk.disable_recursion_pending();
-        else
-            folders.push_back(walk->path());
-    }
-    // The top folder's own failure is told when its files are listed.
-    if (error && folders.size() > 1)
-        leftOut.push_back({folder, error.message()});
-    return folders;
 }
 
 } // namespace
@@ -139,20 +110,15 @@ std::vector<CaseloadRow> Caseload::rows(const records::CalendarDate& asOf, int o
 
 CaseloadRead readCaseload(const CaseloadRequest& request) {
     CaseloadRead read;
-    std::vector<fs::path> files;
-    for (const fs::path& folder : foldersUnder(request.folder, request.recursive, read.leftOut)) {
-        try {
-            const std::vector<fs::path> found = recordFilesIn(folder);
-            files.insert(files.end(), found.begin(), found.end());
-        } catch (const fs::filesystem_error& error) {
-            read.leftOut.push_back({folder, error.code().message()});
-        }
-    }
+    records::RecordFolderListing listing =
+        records::listRecordFiles(request.folder, request.recursive);
+    for (const auto& [folder, error] : listing.unlisted)
+        read.leftOut.push_back({folder, error.message()});
+    std::vector<fs::path>& files = listing.files;
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
 
     // The caseload's columns use raw scores only; the group is the one every scoring needs.
-    scoring::NormalDistributionSource statistics;
     for (const fs::path& file : files) {
         if (request.progress && !request.progress(read.filesRead, files.size())) {
             read.cancelled = true;
@@ -164,8 +130,8 @@ CaseloadRead readCaseload(const CaseloadRequest& request) {
             read.leftOut.push_back({file, record.error});
             continue;
         }
-        Scored scored = scoreRecord(file, *record.record,
-                                    scoring::ComparisonGroup::GeneralPopulation, statistics);
+        Scored scored =
+            scoreRecord(file, *record.record, scoring::ComparisonGroup::GeneralPopulation);
         if (scored.administration)
             read.caseload.add(std::move(*scored.administration));
         else

@@ -1,6 +1,7 @@
 #include "history/client_history.h"
 
 #include "records/record_file.h"
+#include "records/record_folder.h"
 #include "scoring/raw_scores.h"
 #include "scoring/rounding.h"
 
@@ -16,15 +17,6 @@ namespace {
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-bool endsWithRecordExtension(const std::string& name) {
-    if (name.size() < 4)
-        return false;
-    std::string extension = name.substr(name.size() - 4);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(c | 0x20); });
-    return extension == ".oci";
 }
 
 } // namespace
@@ -68,12 +60,10 @@ std::string_view clientKey(std::string_view identifier) {
 }
 
 Scored scoreRecord(const std::filesystem::path& file, const records::ClientRecord& record,
-                   scoring::ComparisonGroup group, scoring::NormalDistributionSource& statistics) {
-    const scoring::Calculation result = scoring::calculate(record.items, group, statistics);
+                   scoring::ComparisonGroup group) {
+    const scoring::Calculation result = scoring::calculate(record.items, group);
     if (result.validation != scoring::ValidationError::None)
         return {std::nullopt, std::string(scoring::validationMessage(result.validation))};
-    if (!result.complete())
-        return {std::nullopt, result.failure};
     Administration administration;
     administration.file = file;
     administration.identifier = record.identifier;
@@ -171,25 +161,17 @@ std::vector<std::span<Administration>> groupByClient(std::vector<Administration>
 }
 
 std::vector<std::filesystem::path> recordFilesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || name.front() == '.' || !endsWithRecordExtension(name))
-            continue;
-        std::error_code ignored;
-        if (entry.is_regular_file(ignored))
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end(),
-              [](const auto& a, const auto& b) { return a.native() < b.native(); });
-    return files;
+    records::RecordFolderListing listing = records::listRecordFiles(folder, false);
+    if (!listing.unlisted.empty())
+        throw std::filesystem::filesystem_error("cannot list the folder", folder,
+                                                listing.unlisted.front().second);
+    return std::move(listing.files);
 }
 
 History readHistory(const HistoryRequest& request) {
     History history;
     const std::vector<std::filesystem::path> files = recordFilesIn(request.folder);
     const std::string_view wanted = clientKey(request.identifier);
-    scoring::NormalDistributionSource statistics;
     for (const std::filesystem::path& file : files) {
         if (request.progress && !request.progress(history.filesRead, files.size())) {
             history.cancelled = true;
@@ -203,7 +185,7 @@ History readHistory(const HistoryRequest& request) {
         }
         if (clientKey(read.record->identifier) != wanted)
             continue;
-        Scored scored = scoreRecord(file, *read.record, request.group, statistics);
+        Scored scored = scoreRecord(file, *read.record, request.group);
         if (scored.administration)
             history.administrations.push_back(std::move(*scored.administration));
         else

@@ -89,14 +89,13 @@ struct LeftOut {
 // same client when these are equal.
 std::string_view clientKey(std::string_view identifier);
 
-// Scores one record as the window does; the reason is set when its items fail validation or
-// the normal-distribution component fails.
+// Scores one record as the window does; the reason is set when its items fail validation.
 struct Scored {
     std::optional<Administration> administration;
     std::string reason;
 };
 Scored scoreRecord(const std::filesystem::path& file, const records::ClientRecord& record,
-                   scoring::ComparisonGroup group, scoring::NormalDistributionSource& statistics);
+                   scoring::ComparisonGroup group);
 
 // The history's order: a before b when its date of test is earlier, or the same and its file
 // path comes first (byte order), or the same survey export and its row comes first.
@@ -112,9 +111,8 @@ void orderAdministrations(std::vector<Administration>& administrations);
 // history may hold a million administrations) and returns each client's part of `all`.
 std::vector<std::span<Administration>> groupByClient(std::vector<Administration>& all);
 
-// The record files of a folder: names ending in ".oci" in any letter case, not hidden, regular
-// files (or links to them), in byte order of their names. Throws std::filesystem::filesystem_error
-// when the folder cannot be listed.
+// The record files of a folder, as records::listRecordFiles lists them without subfolders.
+// Throws std::filesystem::filesystem_error when the folder cannot be listed.
 std::vector<std::filesystem::path> recordFilesIn(const std::filesystem::path& folder);
 
 struct History {

@@ -1,9 +1,10 @@
 #include "record_commands/record_commands.h"
 
+#include "services/settings.h"
+
 #include "record_commands/record_texts.h"
 #include "records/command_line.h"
 #include "records/record_file.h"
-#include "records/record_messages.h"
 #include "records/save/record_save.h"
 #include "records/utf8_path.h"
 
@@ -55,8 +56,8 @@ void RecordCommands::open() {
     if (!settleUnsavedChanges(texts::kOpenQuestion))
         return;
 
-    dialogFolder_ = services_.settings.read(texts::kFilesSection, texts::kInitialFolderKey,
-                                            QCoreApplication::applicationDirPath());
+    dialogFolder_ = services::readUserSetting(texts::kFilesSection, texts::kInitialFolderKey,
+                                              QCoreApplication::applicationDirPath());
     services::FileDialogRequest request;
     request.kind = services::FileDialogKind::Open;
     request.filterDescription = texts::kOpenFilter;
@@ -168,7 +169,7 @@ SaveOutcome RecordCommands::writeTo(const QString& path) {
     }
     const SaveResult result = saveRecordFile(utf8Path(path.toStdString()), record);
     if (!result.failure.empty()) {
-        services_.messages.show(QString::fromStdString(saveFailureMessage(result.failure)));
+        services_.messages.show(texts::saveFailureMessage(result.failure));
         return SaveOutcome::Failed;
     }
     // The file holds the new record even when its folder could not be synced: that is what the
@@ -188,7 +189,7 @@ ReadResult RecordCommands::readRecord(const QString& path) {
         services_.messages.show(texts::kInterruptedSaveQuestion, MessageButtons::YesNo,
                                 MessageIcon::Question, MessageAnswer::Yes) == MessageAnswer::Yes) {
         if (const std::string failure = restoreInterruptedSave(file, *copy); !failure.empty())
-            services_.messages.show(QString::fromStdString(saveFailureMessage(failure)));
+            services_.messages.show(texts::saveFailureMessage(failure));
     }
     std::string bytes;
     ReadResult result = readRecordFile(file, bytes);
@@ -212,7 +213,7 @@ bool RecordCommands::changedOnDisk() const {
 }
 
 void RecordCommands::showUnreadable(const std::string& description) {
-    services_.messages.show(QString::fromStdString(unreadableRecordMessage(description)));
+    services_.messages.show(texts::unreadableRecordMessage(description));
 }
 
 } // namespace obrix::records

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace obrix::records::texts {
 
 inline const QString kOpenQuestion =
@@ -49,5 +51,18 @@ inline const QString kStartAgainWarning = QStringLiteral(
     "mental health professionals to aid in their practice. Using these scores to self-assess can "
     "be misleading and potentially dangerous. If you are worried by your status see a qualified "
     "mental health professional.");
+
+// A record that cannot be read, and a save that failed: the fixed sentence, CR LF and the
+// system's description. The first sentence ends with "error" and no colon, unlike the second.
+inline QString unreadableRecordMessage(const std::string& description) {
+    return QStringLiteral("Are you sure the file isn't corrupt and that you're trying to open a "
+                          "correct file type? Something went very wrong and resulted in the "
+                          "following error\r\n") +
+           QString::fromStdString(description);
+}
+inline QString saveFailureMessage(const std::string& description) {
+    return QStringLiteral("Something went very wrong and resulted in the following error:\r\n") +
+           QString::fromStdString(description);
+}
 
 } // namespace obrix::records::texts

@@ -137,24 +137,6 @@ private:
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// The text with each malformed UTF-8 byte replaced by U+FFFD, so that it is well-formed.
-std::string wellFormedUtf8(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    while (!text.empty()) {
-        std::size_t length = 0;
-        decodeUtf8(text, length);
-        if (length == 0) {
-            result += "\xEF\xBF\xBD";
-            length = 1;
-        } else {
-            result += text.substr(0, length);
-        }
-        text.remove_prefix(length);
-    }
-    return result;
-}
-
 } // namespace
 
 ReadResult decodeRecord(std::string_view bytes) {

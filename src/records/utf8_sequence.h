@@ -1,8 +1,9 @@
 #pragma once
 
-// Reading well-formed UTF-8 one character at a time.
+// Reading well-formed UTF-8 one character at a time, and making text well-formed.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace obrix::records {
@@ -55,6 +56,25 @@ inline char32_t decodeUtf8(std::string_view text, std::size_t& length) {
     }
     length = count;
     return codePoint;
+}
+
+// text with every byte that is not part of well-formed UTF-8 replaced by U+FFFD. File names are
+// bytes on most systems, and a record marked as UTF-8 may not be; this is how either is shown.
+inline std::string wellFormedUtf8(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t length = 0;
+        decodeUtf8(text, length);
+        if (length == 0) {
+            result += "\xEF\xBF\xBD";
+            length = 1;
+        } else {
+            result += text.substr(0, length);
+        }
+        text.remove_prefix(length);
+    }
+    return result;
 }
 
 } // namespace obrix::records

@@ -7,6 +7,20 @@
 
 namespace obrix::report {
 
+CopyJobs copyJobs(const QPrinter& printer, int copies) {
+    return printsToFile(printer) ? CopyJobs{1, copies} : CopyJobs{copies, 1};
+}
+
+SingleCopyJobs::SingleCopyJobs(QPrinter& printer)
+    : printer_(printer)
+    , copyCount_(printer.copyCount()) {
+    printer_.setCopyCount(1);
+}
+
+SingleCopyJobs::~SingleCopyJobs() {
+    printer_.setCopyCount(copyCount_);
+}
+
 bool printsToFile(const QPrinter& printer) {
     if (printer.outputFileName().isEmpty())
         return false;

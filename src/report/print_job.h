@@ -21,6 +21,31 @@ namespace obrix::report {
 // Whether the printer writes its document to a file rather than sending it to a printer.
 bool printsToFile(const QPrinter& printer);
 
+// Copy counts beyond a 16-bit count are refused as a failure rather than printed.
+inline constexpr int kMaxCopies = 32767;
+
+// How every document prints its copies: on a printer each copy is a print job of its own;
+// printed to a file, the copies follow each other in that one file, the file the user picked.
+struct CopyJobs {
+    int jobs;
+    int copiesPerJob;
+};
+CopyJobs copyJobs(const QPrinter& printer, int copies);
+
+// Tells the printer one copy while the jobs run, so that the print system repeats no job, and
+// puts the user's count back afterwards, so that the dialog offers it again next time.
+class SingleCopyJobs {
+public:
+    explicit SingleCopyJobs(QPrinter& printer);
+    ~SingleCopyJobs();
+    SingleCopyJobs(const SingleCopyJobs&) = delete;
+    SingleCopyJobs& operator=(const SingleCopyJobs&) = delete;
+
+private:
+    QPrinter& printer_;
+    int copyCount_;
+};
+
 class PrintJob {
 public:
     explicit PrintJob(QPrinter& printer);

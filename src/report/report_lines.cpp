@@ -28,11 +28,6 @@ QString subscaleLine(int row, const ResultRow& result) {
 
 } // namespace
 
-QString groupName(bool generalPopulation) {
-    return generalPopulation ? QStringLiteral("General Population Sample")
-                             : QStringLiteral("OCD Population Sample");
-}
-
 QList<ReportLine> reportLines(const ReportInput& input, const QLocale& locale) {
     QList<ReportLine> lines;
     lines.reserve(kReportLineCount);
@@ -57,8 +52,8 @@ QList<ReportLine> reportLines(const ReportInput& input, const QLocale& locale) {
     text(kBodyColumn, QStringLiteral("Date of Test:") + kTwoBlanks +
                           locale.toString(input.date, services::dateDisplayFormat(locale)));
     blank(1);
-    text(kBodyColumn,
-         QStringLiteral("Comparison Group:") + kTwoBlanks + groupName(input.generalPopulation));
+    text(kBodyColumn, QStringLiteral("Comparison Group:") + kTwoBlanks +
+                          QString::fromLatin1(scoring::groupCaption(input.group)));
     text(kBodyColumn, QStringLiteral("Raw Score; Z Score of Comparison Group & Percentile of "
                                      "Comparison Group"));
     blank(1);

@@ -3,6 +3,8 @@
 // The text of one printed copy of the report, as a plain list of lines: what to print, where
 // and in which font. Painting them is report_renderer's job.
 
+#include "scoring/calculation.h"
+
 #include <QDate>
 #include <QList>
 #include <QLocale>
@@ -23,9 +25,9 @@ struct ResultRow {
 
 // Everything the report prints, read from the main window when the print command starts.
 struct ReportInput {
-    QString identifier;                            // txtName
-    QDate date;                                    // DTPicker
-    bool generalPopulation = true;                 // OpGeneral selected; otherwise the OCD sample
+    QString identifier; // txtName
+    QDate date;         // DTPicker
+    scoring::ComparisonGroup group = scoring::ComparisonGroup::GeneralPopulation;
     std::array<ResultRow, kResultRowCount> rows{}; // Washing ... Neutralising, Total
 };
 
@@ -39,9 +41,6 @@ struct ReportLine {
 };
 
 inline constexpr int kReportLineCount = 26;
-
-// "General Population Sample" or "OCD Population Sample".
-QString groupName(bool generalPopulation);
 
 // The 26 lines of one copy. The date is written as the window shows it (the locale's short date
 // form with a four-digit year); result texts

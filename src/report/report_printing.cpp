@@ -9,29 +9,6 @@
 
 namespace obrix::report {
 
-namespace {
-
-// Each copy is a job of one copy: the count the dialog stored on the printer would otherwise
-// make the print system repeat every job. The user's count is put back afterwards so that the
-// dialog offers it again next time.
-class SingleCopyJobs {
-public:
-    explicit SingleCopyJobs(QPrinter& printer)
-        : printer_(printer)
-        , copyCount_(printer.copyCount()) {
-        printer_.setCopyCount(1);
-    }
-    ~SingleCopyJobs() { printer_.setCopyCount(copyCount_); }
-    SingleCopyJobs(const SingleCopyJobs&) = delete;
-    SingleCopyJobs& operator=(const SingleCopyJobs&) = delete;
-
-private:
-    QPrinter& printer_;
-    int copyCount_;
-};
-
-} // namespace
-
 ReportPrinting::ReportPrinting(services::MessageBoxes& messages, QWidget* dialogParent)
     : ReportPrinting(std::make_unique<SystemPrintDialog>(dialogParent),
                      std::make_unique<PrinterDocument>(), messages) {}
@@ -76,12 +53,8 @@ PrintOutcome ReportPrinting::print(const ReportInput& input, const QLocale& loca
 
 PrintOutcome ReportPrinting::printCopies(const QList<ReportLine>& lines, int copies) {
     QPrinter& target = printer();
-    SingleCopyJobs settings(target);
-    // Copies printed to a file are the pages of that one file: the user picked that file, and
-    // no other file is written.
-    const bool toFile = printsToFile(target);
-    const int jobs = toFile ? 1 : copies;
-    const int pagesPerJob = toFile ? copies : 1;
+    SingleCopyJobs oneCopy(target);
+    const auto [jobs, pagesPerJob] = copyJobs(target, copies);
     for (int job = 0; job < jobs; ++job) {
         QString error;
         QPainter* painter = document_->begin(target, error);

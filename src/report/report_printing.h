@@ -5,9 +5,9 @@
 // Keeps the printer for the whole run, so the printer picked last time is offered (and used) again.
 
 #include "report/print_dialog.h"
+#include "report/print_document.h"
 #include "report/report_document.h"
 #include "report/report_lines.h"
-#include "report/report_printer.h"
 #include "services/message_boxes.h"
 
 #include <QLocale>
@@ -19,21 +19,20 @@ class QPrinter;
 
 namespace obrix::report {
 
-// Copy counts beyond a 16-bit count are refused as a failure rather than printed.
-inline constexpr int kMaxCopies = 32767;
-
-class ReportPrinting final : public ReportPrinter {
+class ReportPrinting {
 public:
     // The system's printer dialog over dialogParent and real print jobs; failures go to messages.
     explicit ReportPrinting(services::MessageBoxes& messages, QWidget* dialogParent = nullptr);
     ReportPrinting(std::unique_ptr<PrintDialog> dialog, std::unique_ptr<ReportDocument> document,
                    services::MessageBoxes& messages);
-    ~ReportPrinting() override;
+    ~ReportPrinting();
 
     ReportPrinting(const ReportPrinting&) = delete;
     ReportPrinting& operator=(const ReportPrinting&) = delete;
 
-    PrintOutcome print(const ReportInput& input, const QLocale& locale = QLocale()) override;
+    // Prints the report of `input`, which the caller reads from the window before anything else
+    // happens (the group shown on paper is the one selected when the command started).
+    PrintOutcome print(const ReportInput& input, const QLocale& locale = QLocale());
 
     // The program's printer, created on first use.
     QPrinter& printer();

@@ -6,10 +6,6 @@
 #include "scoring/rounding.h"
 #include "scoring/validation.h"
 
-#include <exception>
-#include <stdexcept>
-#include <utility>
-
 namespace obrix::scoring {
 
 const std::array<ScaleInfo, kScaleCount>& scaleTable() {
@@ -37,48 +33,7 @@ std::string_view validationMessage(ValidationError error) {
     return {};
 }
 
-namespace {
-
-constexpr std::string_view kCreationFailure = "The statistics component could not be created.";
-constexpr std::string_view kCallFailure = "The statistics component failed to compute NormalCdf.";
-
-// what() of e, or fallback when it says nothing.
-std::string describe(const std::exception& e, std::string_view fallback) {
-    const char* what = e.what();
-    if (what == nullptr || *what == '\0')
-        return std::string(fallback);
-    return what;
-}
-
-} // namespace
-
-NormalDistributionSource::NormalDistributionSource()
-    : factory_([] { return std::make_unique<BuiltInNormalDistribution>(); }) {}
-
-NormalDistributionSource::NormalDistributionSource(Factory factory)
-    : factory_(std::move(factory)) {}
-
-NormalDistribution& NormalDistributionSource::get() {
-    if (component_)
-        return *component_;
-    if (!factory_)
-        throw std::runtime_error("The statistics component has no way to be created.");
-    std::unique_ptr<NormalDistribution> created;
-    try {
-        created = factory_();
-    } catch (const std::exception&) {
-        throw;
-    } catch (...) {
-        throw std::runtime_error(std::string(kCreationFailure));
-    }
-    if (!created)
-        throw std::runtime_error(std::string(kCreationFailure));
-    component_ = std::move(created);
-    return *component_;
-}
-
-Calculation calculate(const ItemTexts& items, ComparisonGroup group,
-                      NormalDistributionSource& statistics) {
+Calculation calculate(const ItemTexts& items, ComparisonGroup group) {
     Calculation result;
 
     // Validation walk, item values, raw scores.
@@ -93,32 +48,17 @@ Calculation calculate(const ItemTexts& items, ComparisonGroup group,
     }
     const std::array<double, kScaleCount> raw = rawScores(*values);
 
-    // Against the norms: all seven z-scores, then the percentiles one by one.
+    // Against the norms: z-score and percentile of each scale.
     const auto& norms = normTable(group);
     for (std::size_t s = 0; s < kScaleCount; ++s) {
         result.scales[s].raw = static_cast<int>(raw[s]);
         result.scales[s].zScore =
             roundToHundredths((raw[s] - norms[s].zScore.mean) / norms[s].zScore.sd);
-    }
-
-    for (std::size_t s = 0; s < kScaleCount; ++s) {
         if (raw[s] >= 1) {
             const Norm& norm = norms[s].percentile;
-            std::string_view stage = kCreationFailure;
-            try {
-                NormalDistribution& component = statistics.get();
-                stage = kCallFailure;
-                const double p = component.normalCdf(raw[s], norm.mean, norm.sd);
-                result.scales[s].percentile = roundToHundredths(p * 100);
-            } catch (const std::exception& e) {
-                result.failure = describe(e, stage);
-                return result;
-            } catch (...) {
-                result.failure = std::string(stage);
-                return result;
-            }
+            result.scales[s].percentile =
+                roundToHundredths(normalCdf(raw[s], norm.mean, norm.sd) * 100);
         }
-        result.percentilesDone = static_cast<int>(s) + 1;
     }
     return result;
 }

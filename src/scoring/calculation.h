@@ -5,8 +5,6 @@
 // shows are made from these numbers by result_texts.h.
 
 #include <array>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +21,13 @@ using ItemTexts = std::array<std::string, kItemCount>;
 enum class Scale { Washing, Checking, Ordering, Obsessing, Hoarding, Neutralising, Total };
 
 enum class ComparisonGroup { GeneralPopulation, Ocd };
+
+// "General Population Sample" or "OCD Population Sample", as the window, the report and the
+// outputs name the group.
+constexpr std::string_view groupCaption(ComparisonGroup group) {
+    return group == ComparisonGroup::GeneralPopulation ? "General Population Sample"
+                                                       : "OCD Population Sample";
+}
 
 struct ScaleInfo {
     Scale scale;
@@ -41,58 +46,21 @@ enum class ValidationError { None, EmptyItem, OutOfRange };
 // individual item."; empty for None.
 std::string_view validationMessage(ValidationError error);
 
-// The normal-distribution component that supplies the percentiles.
-class NormalDistribution {
-public:
-    virtual ~NormalDistribution() = default;
-    // Probability of a value at or below x under N(mean, sd). Throws std::exception on failure.
-    virtual double normalCdf(double x, double mean, double sd) = 0;
-};
-
-// Owns the component: creates it the first time a percentile needs it and reuses it after.
-class NormalDistributionSource {
-public:
-    // The factory may throw (or return null) to report that the component cannot be created.
-    using Factory = std::function<std::unique_ptr<NormalDistribution>()>;
-
-    NormalDistributionSource(); // the built-in implementation
-    explicit NormalDistributionSource(Factory factory);
-
-    NormalDistribution& get(); // throws std::exception when creation fails
-    bool created() const { return component_ != nullptr; }
-
-private:
-    Factory factory_;
-    std::unique_ptr<NormalDistribution> component_;
-};
-
 struct ScaleResult {
     int raw = 0;       // 0..12 for a subscale, 0..72 for the Total
     double zScore = 0; // rounded to two decimals, halves to even
-    // Rounded like the z-score; none when the raw score is 0 (and for the scales after a
-    // failure of the component, see Calculation::percentilesDone).
+    // Rounded like the z-score; none when the raw score is 0.
     std::optional<double> percentile;
 };
 
-// Outcome of one computation.
-// - validation != None: nothing was computed; the window shows validationMessage() and changes
-//   nothing.
-// - otherwise raw and zScore of all seven scales are set, and the percentiles of the first
-//   percentilesDone scales. When the component failed, percentilesDone < kScaleCount and
-//   failure holds its description: the window writes what was computed and does not switch panels.
+// Outcome of one computation: when validation != None nothing was computed (the window shows
+// validationMessage() and changes nothing); otherwise all seven scales are set.
 struct Calculation {
     ValidationError validation = ValidationError::None;
     std::array<ScaleResult, kScaleCount> scales{};
-    int percentilesDone = 0;
-    std::string failure;
-
-    bool complete() const {
-        return validation == ValidationError::None && percentilesDone == kScaleCount;
-    }
 };
 
 // Numbers in the item texts are always read with a period.
-Calculation calculate(const ItemTexts& items, ComparisonGroup group,
-                      NormalDistributionSource& statistics);
+Calculation calculate(const ItemTexts& items, ComparisonGroup group);
 
 } // namespace obrix::scoring

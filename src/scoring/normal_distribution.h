@@ -1,20 +1,11 @@
 #pragma once
 
-// The built-in normal-distribution component that supplies the percentiles.
-
-#include "scoring/calculation.h"
+// The normal distribution that supplies the percentiles.
 
 namespace obrix::scoring {
 
-// Probability of a value at or below x under the normal distribution N(mean, sd):
+// Probability of a value at or below x under the normal distribution N(mean, sd), sd > 0:
 // 0.5 * erfc(-(x - mean) / (sd * sqrt(2))), accurate in both tails.
-// Throws std::invalid_argument when sd is not a positive finite number or an argument is NaN.
 double normalCdf(double x, double mean, double sd);
-
-// The component NormalDistributionSource creates by default.
-class BuiltInNormalDistribution final : public NormalDistribution {
-public:
-    double normalCdf(double x, double mean, double sd) override;
-};
 
 } // namespace obrix::scoring

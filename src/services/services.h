@@ -7,7 +7,6 @@
 #include "services/clock.h"
 #include "services/file_dialogs.h"
 #include "services/message_boxes.h"
-#include "services/settings.h"
 #include "services/startup_command_line.h"
 #include "services/url_opener.h"
 
@@ -16,13 +15,12 @@ namespace obrix::services {
 struct Services {
     MessageBoxes& messages;
     FileDialogs& fileDialogs;
-    Settings& settings;
     Clock& clock;
     StartupCommandLineSource& commandLine;
     UrlOpener& urls;
 };
 
-// The real desktop: Qt's message boxes and file dialogs, the user's settings, the system clock,
+// The real desktop: Qt's message boxes and file dialogs, the system clock,
 // the program's own command line and the default browser. Lives as long as the program.
 class DesktopServices {
 public:
@@ -30,14 +28,11 @@ public:
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    Services services() {
-        return {messages_, fileDialogs_, settings_, clock_, commandLine_, urls_};
-    }
+    Services services() { return {messages_, fileDialogs_, clock_, commandLine_, urls_}; }
 
 private:
     DialogMessageBoxes messages_;
     QtFileDialogs fileDialogs_;
-    UserSettings settings_;
     SystemClock clock_;
     ProgramCommandLine commandLine_;
     DesktopUrlOpener urls_;

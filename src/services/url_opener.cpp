@@ -1,8 +1,8 @@
 #include "services/url_opener.h"
 
 #ifdef _WIN32
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #else
 #include <QDesktopServices>
 #endif
@@ -15,8 +15,8 @@ void DesktopUrlOpener::openUrl(const QUrl& url) {
 #ifdef _WIN32
     // The shell's "open" verb on the address, shown normally, with no owner window.
     const std::wstring address = url.toString(QUrl::FullyEncoded).toStdWString();
-    static_cast<void>(ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr,
-                                    SW_SHOWNORMAL));
+    static_cast<void>(
+        ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
 #else
     static_cast<void>(QDesktopServices::openUrl(url));
 #endif

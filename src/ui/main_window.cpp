@@ -30,13 +30,10 @@ constexpr QSize kClientSize = twipsSize(10950, 9210);
 
 } // namespace
 
-frmMain::frmMain(const services::Services& services,
-                 scoring::NormalDistributionSource::Factory statistics, QWidget* parent)
+frmMain::frmMain(const services::Services& services, QWidget* parent)
     : QMainWindow(parent)
     , messages_(services.messages)
-    , clock_(services.clock)
-    , statistics_(statistics ? scoring::NormalDistributionSource(std::move(statistics))
-                             : scoring::NormalDistributionSource()) {
+    , clock_(services.clock) {
     setObjectName(QStringLiteral("frmMain"));
     // Resizable with minimise and close, but no maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -175,6 +172,11 @@ bool frmMain::RecordChanged(bool Reset) {
             setDataChanged(control, false);
     }
     return changed;
+}
+
+scoring::ComparisonGroup frmMain::comparisonGroup() const {
+    return OpGeneral->isChecked() ? scoring::ComparisonGroup::GeneralPopulation
+                                  : scoring::ComparisonGroup::Ocd;
 }
 
 void frmMain::setCommandHandler(Command command, CommandHandler handler) {

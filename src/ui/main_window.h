@@ -3,7 +3,7 @@
 // frmMain: the program's working window. Its controls are the only store of the current client
 // record (name, date, 18 item texts), the comparison group and the computed results; there is no
 // separate data model. The record commands and the print command read and fill the controls
-// through the RecordForm and ReportForm interfaces the window implements; the public pointers
+// through the RecordForm interface the window implements and reportInput(); the public pointers
 // below (each pointer's objectName is the member's name) are for the window's own parts and
 // tests.
 //
@@ -17,7 +17,7 @@
 // RecordChanged reports and optionally clears them. They are clear when the constructor returns.
 
 #include "record_commands/record_form.h"
-#include "report/report_form.h"
+#include "report/report_lines.h"
 #include "scoring/calculation.h"
 #include "services/services.h"
 
@@ -41,7 +41,7 @@ class QRadioButton;
 namespace obrix::ui {
 
 // NOLINTNEXTLINE(readability-identifier-naming): the window's established name
-class frmMain : public QMainWindow, public records::RecordForm, public report::ReportForm {
+class frmMain : public QMainWindow, public records::RecordForm {
     Q_OBJECT
 
 public:
@@ -52,12 +52,8 @@ public:
     // keeps the window open.
     using UnloadHandler = std::function<void(bool& cancel)>;
 
-    // Messages and today's date come from `services`. The statistics factory makes the
-    // normal-distribution component on first use (empty: the program's own; tests pass one that
-    // fails).
-    explicit frmMain(const services::Services& services,
-                     scoring::NormalDistributionSource::Factory statistics = {},
-                     QWidget* parent = nullptr);
+    // Messages and today's date come from `services`.
+    explicit frmMain(const services::Services& services, QWidget* parent = nullptr);
     ~frmMain() override;
 
     void setCommandHandler(Command command, CommandHandler handler);
@@ -75,7 +71,10 @@ public:
     void showInstructions(const QString& warning) override;
 
     // What the report prints: txtName, DTPicker, OpGeneral and the result boxes.
-    report::ReportInput reportInput() const override;
+    report::ReportInput reportInput() const;
+
+    // The group the option buttons select.
+    scoring::ComparisonGroup comparisonGroup() const;
 
     // One row of the results panel, in scale order (Washing ... Total).
     struct ResultRow {
@@ -241,7 +240,6 @@ private:
 
     services::MessageBoxes& messages_;
     services::Clock& clock_;
-    scoring::NormalDistributionSource statistics_;
     std::array<CommandHandler, kCommandCount> commandHandlers_;
     UnloadHandler unloadHandler_;
 };

@@ -302,10 +302,11 @@ void frmMain::createReferenceFrame() {
         multiLineBox(Reference, QStringLiteral("Text17"), twipsRect(120, 240, 3495, 735), text);
     OpGeneral =
         place<QRadioButton>(Reference, QStringLiteral("OpGeneral"), twipsRect(240, 960, 2415, 375));
-    OpGeneral->setText(QStringLiteral("General Population Sample"));
+    OpGeneral->setText(
+        QString::fromLatin1(scoring::groupCaption(scoring::ComparisonGroup::GeneralPopulation)));
     OpOCD =
         place<QRadioButton>(Reference, QStringLiteral("OpOCD"), twipsRect(240, 1560, 2415, 375));
-    OpOCD->setText(QStringLiteral("OCD Population Sample"));
+    OpOCD->setText(QString::fromLatin1(scoring::groupCaption(scoring::ComparisonGroup::Ocd)));
     // As in an option-button group of the platform, Tab reaches only the selected button; the
     // arrow keys move between the two (and select, so the group's Click runs).
     const auto syncTabStops = [this] {

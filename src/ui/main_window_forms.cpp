@@ -91,7 +91,7 @@ report::ReportInput frmMain::reportInput() const {
     report::ReportInput input;
     input.identifier = txtName->text();
     input.date = DTPicker->date();
-    input.generalPopulation = OpGeneral->isChecked();
+    input.group = comparisonGroup();
     const auto rows = resultRows();
     for (std::size_t row = 0; row < rows.size(); ++row) {
         input.rows[row].raw = rows[row].raw->text();

@@ -28,11 +28,4 @@ inline const QString kReferenceNote =
     QStringLiteral("Both samples based on Zendaro et al. (2002). See \n'Credits' for more "
                    "information.\n");
 
-inline const QString kPercentileFailure =
-    QStringLiteral("The percentiles could not be computed. Something went very wrong and "
-                   "resulted in the following error:");
-
-inline const QString kCommandFailure =
-    QStringLiteral("Something went very wrong and resulted in the following error:");
-
 } // namespace obrix::ui::texts

@@ -146,10 +146,9 @@ TEST_F(ObrixScore, CsvAndJsonCarryTheSameFiguresAsTheWindow) {
     obrix::scoring::ItemTexts items;
     const auto mixed = noWashing();
     std::copy(mixed.begin(), mixed.end(), items.begin());
-    obrix::scoring::NormalDistributionSource statistics;
-    const auto window = obrix::scoring::calculate(
-        items, obrix::scoring::ComparisonGroup::GeneralPopulation, statistics);
-    ASSERT_TRUE(window.complete());
+    const auto window =
+        obrix::scoring::calculate(items, obrix::scoring::ComparisonGroup::GeneralPopulation);
+    ASSERT_EQ(window.validation, obrix::scoring::ValidationError::None);
     const std::string total = obrix::scoring::formatGeneral(window.scales[6].zScore, ",");
     const std::string totalPercentile =
         obrix::scoring::formatGeneral(*window.scales[6].percentile, ",");

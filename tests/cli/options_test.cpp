@@ -1,8 +1,10 @@
 // The command line: what is accepted, what it means, and what is refused as a usage error.
 #include "cli/options.h"
+#include "export/history_columns.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -198,6 +200,14 @@ TEST(InformationOptions, TextsNameTheProgramAndEveryOption) {
          {"--group", "--format", "--decimal-separator", "--recursive", "--history", "--caseload",
           "--as-of", "--overdue-days", "--help", "--version", "Exit status"})
         EXPECT_NE(helpText().find(option), std::string_view::npos) << option;
+    // Every history column, with no line wider than a terminal.
+    for (const auto& column : obrix::exporting::historyColumns())
+        EXPECT_NE(helpText().find(column.key), std::string_view::npos) << column.key;
+    for (std::string_view rest = helpText(); !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        EXPECT_LE(end, 80u) << rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
 }
 
 } // namespace

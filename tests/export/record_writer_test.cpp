@@ -17,11 +17,10 @@ ScoredRecord scored(std::string file, std::string identifier, std::string date,
                     const std::string& item, ComparisonGroup group) {
     obrix::scoring::ItemTexts items;
     items.fill(item);
-    obrix::scoring::NormalDistributionSource statistics;
-    const auto result = obrix::scoring::calculate(items, group, statistics);
-    EXPECT_TRUE(result.complete());
-    return {std::move(file), std::move(identifier), std::move(date),
-            group,           result.scales,         std::nullopt, {}};
+    const auto result = obrix::scoring::calculate(items, group);
+    EXPECT_EQ(result.validation, obrix::scoring::ValidationError::None);
+    return {
+        std::move(file), std::move(identifier), std::move(date), group, result.scales, nullptr, {}};
 }
 
 // All items 2 against the general population: every percentile present.

@@ -24,32 +24,6 @@ const auto kCaseName = [](const auto& info) {
     return std::string(info.param.name);
 };
 
-const std::string kReplacement = "\xEF\xBF\xBD";
-
-class ValidUtf8 : public ::testing::TestWithParam<EscapeCase> {};
-
-TEST_P(ValidUtf8, ReplacesEveryByteOutsideAWellFormedSequence) {
-    EXPECT_EQ(validUtf8(GetParam().input), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, ValidUtf8,
-    ::testing::Values(EscapeCase{"Ascii", "Client 0427", "Client 0427"},
-                      EscapeCase{"TwoThreeFourBytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80",
-                                 "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
-                      EscapeCase{"Windows1252Byte", "Caf\xE9", "Caf" + kReplacement},
-                      EscapeCase{"StrayContinuation", "a\x80z", "a" + kReplacement + "z"},
-                      EscapeCase{"CutShortAtEnd", "a\xE2\x82", "a" + kReplacement + kReplacement},
-                      EscapeCase{"OverlongSlash", "\xC0\xAF", kReplacement + kReplacement},
-                      EscapeCase{"OverlongThreeBytes", "\xE0\x80\xAF",
-                                 kReplacement + kReplacement + kReplacement},
-                      EscapeCase{"Surrogate", "\xED\xA0\x80",
-                                 kReplacement + kReplacement + kReplacement},
-                      EscapeCase{"AboveUnicode", "\xF4\x90\x80\x80",
-                                 kReplacement + kReplacement + kReplacement + kReplacement},
-                      EscapeCase{"NulKept", std::string("a\0b", 3), std::string("a\0b", 3)}),
-    kCaseName);
-
 class VisibleText : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(VisibleText, ShowsControlCharactersAsEscapes) {

@@ -79,7 +79,6 @@ TEST(ClientHistory, KeepsTheClientsRecordsInDateThenFileOrderAndListsBadFiles) {
 }
 
 TEST(ClientHistory, CutoffCountsTwentyOneAsAtOrAbove) {
-    obrix::scoring::NormalDistributionSource statistics;
     for (const auto& [items, atOrAbove] :
          std::vector<std::pair<int, bool>>{{20, false}, {21, true}}) {
         ClientRecord record{"x", {2026, 1, 1}, {}};
@@ -87,8 +86,8 @@ TEST(ClientHistory, CutoffCountsTwentyOneAsAtOrAbove) {
         for (int i = 0; i < items / 4; ++i)
             record.items[static_cast<std::size_t>(i)] = "4";
         record.items[5] = std::to_string(items % 4);
-        const Scored scored = scoreRecord(
-            "x.oci", record, obrix::scoring::ComparisonGroup::GeneralPopulation, statistics);
+        const Scored scored =
+            scoreRecord("x.oci", record, obrix::scoring::ComparisonGroup::GeneralPopulation);
         ASSERT_TRUE(scored.administration);
         EXPECT_EQ(scored.administration->total(), items);
         EXPECT_EQ(scored.administration->atOrAboveCutoff(), atOrAbove);
@@ -96,13 +95,12 @@ TEST(ClientHistory, CutoffCountsTwentyOneAsAtOrAbove) {
 }
 
 TEST(ClientHistory, GroupsClientsInOrderOfTheirFirstRecord) {
-    obrix::scoring::NormalDistributionSource statistics;
     std::vector<Administration> all;
     const auto add = [&](const char* file, const char* identifier, CalendarDate date) {
         ClientRecord record{identifier, date, {}};
         record.items.fill("1");
-        all.push_back(*scoreRecord(file, record, obrix::scoring::ComparisonGroup::Ocd, statistics)
-                           .administration);
+        all.push_back(
+            *scoreRecord(file, record, obrix::scoring::ComparisonGroup::Ocd).administration);
     };
     add("z.oci", "B", {2026, 5, 1});
     add("y.oci", "A", {2026, 5, 1});
@@ -118,7 +116,6 @@ TEST(ClientHistory, GroupsClientsInOrderOfTheirFirstRecord) {
 // An administration keeps its results compactly; what it gives back is what was computed, for
 // every raw score of every scale in both groups.
 TEST(ClientHistory, KeptResultsAreTheComputedOnes) {
-    obrix::scoring::NormalDistributionSource statistics;
     for (const auto group : {obrix::scoring::ComparisonGroup::GeneralPopulation,
                              obrix::scoring::ComparisonGroup::Ocd}) {
         for (int step = 0; step <= 72; ++step) {
@@ -126,8 +123,8 @@ TEST(ClientHistory, KeptResultsAreTheComputedOnes) {
             for (int item = 0; item < 18; ++item)
                 record.items[static_cast<std::size_t>(item)] =
                     std::to_string(std::clamp(step - 4 * item, 0, 4));
-            const auto computed = obrix::scoring::calculate(record.items, group, statistics);
-            const auto kept = scoreRecord("a.oci", record, group, statistics).administration;
+            const auto computed = obrix::scoring::calculate(record.items, group);
+            const auto kept = scoreRecord("a.oci", record, group).administration;
             ASSERT_TRUE(kept);
             for (std::size_t scale = 0; scale < computed.scales.size(); ++scale) {
                 const obrix::scoring::ScaleResult result = kept->scales[scale].result();

@@ -21,8 +21,8 @@ std::filesystem::path makeFolder() {
     std::filesystem::create_directories(folder);
     std::mt19937 random(7);
     for (int i = 0; i < kRecords; ++i) {
-        obrix::records::ClientRecord record{"Client 0427",
-                                            {2000 + i % 26, 1 + i % 12, 1 + i % 28}, {}};
+        obrix::records::ClientRecord record{
+            "Client 0427", {2000 + i % 26, 1 + i % 12, 1 + i % 28}, {}};
         for (auto& item : record.items)
             item = std::to_string(random() % 5);
         std::ofstream(folder / ("record" + std::to_string(i) + ".oci"), std::ios::binary)

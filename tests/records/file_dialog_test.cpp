@@ -161,16 +161,15 @@ void FileDialogTest::suffixAddedAfterTheDialogAsksBeforeReplacing() {
 void FileDialogTest::settingsAreReadWithAFallback() {
     QSettings settings(QStringLiteral("Obrix"), QStringLiteral("Obrix"));
     settings.clear();
-    UserSettings user;
     const QString fallback = QStringLiteral("/program");
-    QCOMPARE(user.read("Files", "InitDir", fallback), fallback);
+    QCOMPARE(readUserSetting("Files", "InitDir", fallback), fallback);
     settings.setValue(QStringLiteral("Files/InitDir"), QString());
     settings.sync();
-    QCOMPARE(user.read("Files", "InitDir", fallback), fallback);
+    QCOMPARE(readUserSetting("Files", "InitDir", fallback), fallback);
     settings.setValue(QStringLiteral("Files/InitDir"), QStringLiteral("/srv/records"));
     settings.sync();
-    QCOMPARE(user.read("Files", "InitDir", fallback), QStringLiteral("/srv/records"));
-    QCOMPARE(user.read("Files", "Other", fallback), fallback);
+    QCOMPARE(readUserSetting("Files", "InitDir", fallback), QStringLiteral("/srv/records"));
+    QCOMPARE(readUserSetting("Files", "Other", fallback), fallback);
     settings.clear();
 }
 

@@ -4,12 +4,13 @@
 
 #include "app/startup.h"
 #include "record_commands/record_texts.h"
-#include "records/record_messages.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 #ifdef _WIN32
 #include <winerror.h>
@@ -33,11 +34,16 @@ using obrix::services::StartupCommandLine;
 
 namespace {
 
+// The sentence, CR LF and the system's description.
 QString unreadable(const char* description) {
-    return QString::fromStdString(unreadableRecordMessage(description));
+    return QStringLiteral("Are you sure the file isn't corrupt and that you're trying to open a "
+                          "correct file type? Something went very wrong and resulted in the "
+                          "following error\r\n") +
+           QString::fromUtf8(description);
 }
 QString saveFailure(const char* description) {
-    return QString::fromStdString(saveFailureMessage(description));
+    return QStringLiteral("Something went very wrong and resulted in the following error:\r\n") +
+           QString::fromUtf8(description);
 }
 
 // Computes with all answers "1" so that the result boxes are filled and the results shown.
@@ -73,6 +79,7 @@ private slots:
     // As the program does at start-up, among others for the file-size limit below.
     void initTestCase() {
         obrix::app::prepareApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        QStandardPaths::setTestModeEnabled(true); // the settings store of the tests' own
     }
     void newEmptiesTheRecordAndKeepsDateAndGroup_data();
     void newEmptiesTheRecordAndKeepsDateAndGroup();
@@ -415,9 +422,12 @@ void RecordCommandsTest::openDialogSettings_data() {
 void RecordCommandsTest::openDialogSettings() {
     QFETCH(QString, stored);
     QFETCH(bool, useProgramFolder);
-    RecordWindow rig;
+    QSettings settings(QStringLiteral("Obrix"), QStringLiteral("Obrix"));
+    settings.clear();
     if (!stored.isNull())
-        rig.settings.insert(QStringLiteral("Files/InitDir"), stored);
+        settings.setValue(QStringLiteral("Files/InitDir"), stored);
+    settings.sync();
+    RecordWindow rig;
     rig.enterExample();
     rig.dialogs.answerNext(rig.path(QStringLiteral("saved")));
     rig.window->mnuFileSaveAs->trigger();

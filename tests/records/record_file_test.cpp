@@ -2,7 +2,6 @@
 #include "file_content.h"
 #include "record_samples.h"
 #include "records/record_file.h"
-#include "records/record_messages.h"
 #include "records/save/posix_file.h"
 #include "records/save/record_save.h"
 
@@ -367,16 +366,6 @@ TEST_F(RecordFile, ReadFailuresCarryTheirDescription) {
         EXPECT_FALSE(result.ok()) << c.name;
         EXPECT_EQ(result.error, c.error) << c.name;
     }
-}
-
-TEST(RecordMessages, SentenceThenLineBreakThenDescription) {
-    EXPECT_EQ(unreadableRecordMessage("Input past end of file"),
-              "Are you sure the file isn't corrupt and that you're trying to open a correct file "
-              "type? Something went very wrong and resulted in the following error\r\n"
-              "Input past end of file");
-    EXPECT_EQ(saveFailureMessage("Permission denied"),
-              "Something went very wrong and resulted in the following error:\r\n"
-              "Permission denied");
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "record_window_fixture.h"
 
 #include "record_commands/record_texts.h"
-#include "records/record_messages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,7 +132,7 @@ void RecordStartupTest::commandLines() {
         QCOMPARE(rig.messages.shown().size(), 1);
         const obrix::services::Message& shown = rig.messages.shown()[0];
         QCOMPARE(shown.text,
-                 QString::fromStdString(unreadableRecordMessage(description.toStdString())));
+                 obrix::records::texts::unreadableRecordMessage(description.toStdString()));
         QCOMPARE(shown.buttons, MessageButtons::Ok);
         QCOMPARE(shown.icon, MessageIcon::None);
         // The window opens as loaded, dated today.

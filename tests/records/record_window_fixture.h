@@ -1,7 +1,7 @@
 #pragma once
 
 // A main window for the record command tests: fixed "today", scripted message boxes and file
-// dialogs, a scripted settings store, a chosen command line, and a temporary folder for files.
+// dialogs, a chosen command line, and a temporary folder for files.
 
 #include "app/main_window_parts.h"
 #include "test_services.h"
@@ -36,8 +36,7 @@ public:
     explicit RecordWindow(services::StartupCommandLine commandLine = {}, int startupNotices = 0)
         : doubles(kToday)
         , messages(doubles.messages)
-        , dialogs(doubles.dialogs)
-        , settings(doubles.settings.values) {
+        , dialogs(doubles.dialogs) {
         for (int notice = 0; notice < startupNotices; ++notice)
             messages.answerNext(services::MessageAnswer::Ok);
         doubles.commandLine.commandLine = std::move(commandLine);
@@ -104,7 +103,6 @@ public:
     obrix::testing::TestServices doubles;
     obrix::testing::MessageBoxScript& messages;
     obrix::testing::FileDialogScript& dialogs;
-    QMap<QString, QString>& settings;
     QTemporaryDir folder;
     std::unique_ptr<app::MainWindowParts> parts;
     ui::frmMain* window = nullptr;

@@ -72,7 +72,7 @@ private slots:
         const ReportInput input = window->reportInput();
         QCOMPARE(input.identifier, QStringLiteral("Client 0427"));
         QCOMPARE(input.date, QDate(2026, 3, 14));
-        QVERIFY(!input.generalPopulation);
+        QCOMPARE(input.group, obrix::scoring::ComparisonGroup::Ocd);
         QCOMPARE(input.rows[0].raw, QStringLiteral("6"));
         QCOMPARE(input.rows[0].zScore, QStringLiteral("Z Score = 1.44"));
         QCOMPARE(input.rows[0].percentile, QStringLiteral("92.45 Percentile"));
@@ -133,7 +133,7 @@ private slots:
         if (!QPrinterInfo::availablePrinterNames().isEmpty())
             QSKIP("the Windows printer dialog cannot be answered by a test");
         doubles.messages.answerNext(services::MessageAnswer::Ok);
-        QCOMPARE(parts.printCommand().print(), PrintOutcome::Failed);
+        QCOMPARE(parts.printing().print(parts.window().reportInput()), PrintOutcome::Failed);
         QCOMPARE(doubles.messages.shownTexts(),
                  QStringList{printFailureMessage(QStringLiteral("No printers are installed."))});
         return;
@@ -148,7 +148,7 @@ private slots:
         });
         closer.start(10);
 
-        QCOMPARE(parts.printCommand().print(), PrintOutcome::Cancelled);
+        QCOMPARE(parts.printing().print(parts.window().reportInput()), PrintOutcome::Cancelled);
         QVERIFY(dialogOverWindow);
         QVERIFY(doubles.messages.shown().isEmpty());
     }

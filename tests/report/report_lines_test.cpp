@@ -20,7 +20,7 @@ ReportInput computedRecord() {
     ReportInput input;
     input.identifier = QStringLiteral("Client 042");
     input.date = QDate(2024, 3, 9);
-    input.generalPopulation = true;
+    input.group = obrix::scoring::ComparisonGroup::GeneralPopulation;
     const char* z[] = {"1.44", "1.21", "0.53", "1.15", "0.6", "1.9", "1.55"};
     const char* pct[] = {"92.45", "88.63", "70.01", "87.58", "72.42", "97.13", "93.92"};
     for (int row = 0; row < 7; ++row) {
@@ -129,7 +129,7 @@ private slots:
                            "Total Score:  Score = 36,  Z Score = 1.55,  93.92 Percentile"};
 
         ReportInput ocd = computedRecord();
-        ocd.generalPopulation = false;
+        ocd.group = obrix::scoring::ComparisonGroup::Ocd;
         QTest::newRow("OCD sample, US date")
             << ocd << QLocale(QLocale::English, QLocale::UnitedStates)
             << QStringList{"Client Identifier:  Client 042",

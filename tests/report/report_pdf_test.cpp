@@ -28,7 +28,7 @@ ReportInput computedRecord() {
     ReportInput input;
     input.identifier = QStringLiteral("Client 042");
     input.date = QDate(2024, 3, 9);
-    input.generalPopulation = false;
+    input.group = obrix::scoring::ComparisonGroup::Ocd;
     const char* z[] = {"0.38", "0.3", "0.31", "-0.32", "0.6", "0.74", "0.59"};
     const char* pct[] = {"64.91", "61.91", "62.17", "37.44", "72.64", "77.04", "72.26"};
     for (int row = 0; row < 7; ++row) {

@@ -2,6 +2,7 @@
 // the printer kept for the run.
 
 #include "message_box_script.h"
+#include "report/print_job.h"
 #include "report/report_printing.h"
 
 #include <QImage>

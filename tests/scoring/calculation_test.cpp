@@ -45,12 +45,8 @@ class WorkedFigures : public ::testing::TestWithParam<FigureCase> {
 protected:
     void check(const std::string& separator) {
         const FigureCase& c = GetParam();
-        NormalDistributionSource statistics;
-        const Shown result = calculateShown(allItems(c.item), c.group, statistics, separator);
+        const Shown result = calculateShown(allItems(c.item), c.group, separator);
         ASSERT_EQ(result.validation, ValidationError::None);
-        EXPECT_TRUE(result.complete());
-        EXPECT_EQ(result.percentilesDone, kScaleCount);
-        EXPECT_EQ(result.failure, "");
         for (std::size_t s = 0; s < kScaleCount; ++s) {
             SCOPED_TRACE(std::string(scaleTable()[s].name));
             EXPECT_EQ(result.texts[s].raw, c.raw[s]);
@@ -117,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 Shown compute(const ItemTexts& items, ComparisonGroup group, const std::string& separator = ".") {
-    NormalDistributionSource statistics;
-    return calculateShown(items, group, statistics, separator);
+    return calculateShown(items, group, separator);
 }
 
 TEST(Figures, ObsessingRawTenShowsTwoPointSixTwo) {
@@ -127,7 +122,7 @@ TEST(Figures, ObsessingRawTenShowsTwoPointSixTwo) {
     const auto obsessing = static_cast<std::size_t>(Scale::Obsessing);
     EXPECT_EQ(result.texts[obsessing].raw, "10");
     EXPECT_EQ(result.texts[obsessing].zScore, "Z Score = 2.62");
-    EXPECT_TRUE(result.complete());
+    EXPECT_EQ(result.validation, ValidationError::None);
 }
 
 TEST(Figures, OrderingZScoreAndPercentileUseDifferentMeans) {
@@ -197,7 +192,7 @@ TEST(Figures, ZScoreRoundingToZeroFromBelowShowsNoMinus) {
 TEST(Figures, OneScaleAtZeroHasOnlyItsPercentileNotApplicable) {
     // Washing is items 5, 11, 17.
     const Shown result = compute(itemsWith("2", {{5, "0"}, {11, "0"}, {17, "0"}}), kGeneral);
-    EXPECT_TRUE(result.complete());
+    EXPECT_EQ(result.validation, ValidationError::None);
     EXPECT_EQ(result.texts[0].raw, "0");
     EXPECT_EQ(result.texts[0].zScore, "Z Score = -0.96");
     EXPECT_EQ(result.texts[0].percentile, "N/A");
@@ -218,11 +213,10 @@ TEST(Figures, MixedItemsReadByTheirPrefix) {
 }
 
 TEST(Figures, SwitchingGroupsGivesTheirOwnFiguresAndBack) {
-    NormalDistributionSource statistics;
     const ItemTexts items = allItems("2");
-    const Shown general = calculateShown(items, kGeneral, statistics);
-    const Shown ocd = calculateShown(items, kOcd, statistics);
-    const Shown again = calculateShown(items, kGeneral, statistics);
+    const Shown general = calculateShown(items, kGeneral);
+    const Shown ocd = calculateShown(items, kOcd);
+    const Shown again = calculateShown(items, kGeneral);
     EXPECT_EQ(general.texts[0].zScore, "Z Score = 1.44");
     EXPECT_EQ(ocd.texts[0].zScore, "Z Score = 0.38");
     for (std::size_t s = 0; s < kScaleCount; ++s) {
@@ -240,22 +234,13 @@ struct RefusedCase {
 class Refused : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(Refused, ComputesNothing) {
-    int created = 0;
-    NormalDistributionSource statistics([&created]() -> std::unique_ptr<NormalDistribution> {
-        ++created;
-        return nullptr;
-    });
-    const Calculation result = calculate(GetParam().items, kGeneral, statistics);
+    const Calculation result = calculate(GetParam().items, kGeneral);
     EXPECT_EQ(result.validation, GetParam().error);
-    EXPECT_FALSE(result.complete());
-    EXPECT_EQ(result.percentilesDone, 0);
-    EXPECT_EQ(result.failure, "");
     for (const ScaleResult& scale : result.scales) {
         EXPECT_EQ(scale.raw, 0);
         EXPECT_EQ(scale.zScore, 0);
         EXPECT_FALSE(scale.percentile);
     }
-    EXPECT_EQ(created, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,9 +21,8 @@ void BM_CalculateAllTwo(benchmark::State& state) {
     const ItemTexts items = uniformItems("2");
     const auto group =
         state.range(0) == 0 ? ComparisonGroup::GeneralPopulation : ComparisonGroup::Ocd;
-    NormalDistributionSource statistics; // created once, reused, as in the window
     for (auto _ : state) {
-        Calculation result = calculate(items, group, statistics);
+        Calculation result = calculate(items, group);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -33,9 +32,8 @@ BENCHMARK(BM_CalculateAllTwo)->Arg(0)->Arg(1);
 void BM_CalculateMixedTexts(benchmark::State& state) {
     const ItemTexts items{"1",  " 2",  "3.5", "0.4", "4e0", "&H3", "2abc", "04",     "003",
                           "1 ", "\t2", "3.9", "0",   "4",   "2.5", "1.5",  "0.04e2", "abc"};
-    NormalDistributionSource statistics;
     for (auto _ : state) {
-        Calculation result = calculate(items, ComparisonGroup::GeneralPopulation, statistics);
+        Calculation result = calculate(items, ComparisonGroup::GeneralPopulation);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -45,9 +43,8 @@ BENCHMARK(BM_CalculateMixedTexts);
 void BM_CalculateRefused(benchmark::State& state) {
     ItemTexts items = uniformItems("2");
     items[1] = std::string("9"); // (assigning the literal trips GCC 12's -Wrestrict)
-    NormalDistributionSource statistics;
     for (auto _ : state) {
-        Calculation result = calculate(items, ComparisonGroup::GeneralPopulation, statistics);
+        Calculation result = calculate(items, ComparisonGroup::GeneralPopulation);
         benchmark::DoNotOptimize(result);
     }
 }

@@ -29,7 +29,7 @@ inline ItemTexts itemsWith(const std::string& fill,
 }
 
 // A computation with the texts the results panel shows for it: every raw score and z-score
-// and the percentiles computed; nothing for a refused one.
+// and percentile; nothing for a refused one.
 struct ShownTexts {
     std::string raw, zScore, percentile;
 };
@@ -38,18 +38,16 @@ struct Shown : Calculation {
 };
 
 inline Shown calculateShown(const ItemTexts& items, ComparisonGroup group,
-                            NormalDistributionSource& statistics,
                             std::string_view separator = ".") {
     Shown shown;
-    static_cast<Calculation&>(shown) = calculate(items, group, statistics);
+    static_cast<Calculation&>(shown) = calculate(items, group);
     if (shown.validation != ValidationError::None)
         return shown;
     for (std::size_t s = 0; s < kScaleCount; ++s) {
         const ScaleResult& scale = shown.scales[s];
         shown.texts[s].raw = rawScoreText(scale.raw);
         shown.texts[s].zScore = zScoreText(scale.zScore, separator);
-        if (static_cast<int>(s) < shown.percentilesDone)
-            shown.texts[s].percentile = percentileText(scale.percentile, separator);
+        shown.texts[s].percentile = percentileText(scale.percentile, separator);
     }
     return shown;
 }

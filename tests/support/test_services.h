@@ -1,7 +1,7 @@
 #pragma once
 
 // Every service as a test double, owned together: scripted message boxes and file dialogs,
-// settings from a map, a fixed "today", a chosen command line (empty by default: the test
+// a fixed "today", a chosen command line (empty by default: the test
 // runner's own arguments are no record to open) and a browser that only records.
 //
 //     TestServices doubles;
@@ -15,17 +15,6 @@
 #include <QMap>
 
 namespace obrix::testing {
-
-// Settings from a map keyed "Section/Key".
-class MapSettings final : public services::Settings {
-public:
-    QMap<QString, QString> values;
-
-protected:
-    QString stored(const QString& section, const QString& key, const QString& fallback) override {
-        return values.value(section + QLatin1Char('/') + key, fallback);
-    }
-};
 
 class FixedClock final : public services::Clock {
 public:
@@ -48,13 +37,10 @@ public:
     TestServices(const TestServices&) = delete;
     TestServices& operator=(const TestServices&) = delete;
 
-    services::Services services() {
-        return {messages, dialogs, settings, clock, commandLine, urls};
-    }
+    services::Services services() { return {messages, dialogs, clock, commandLine, urls}; }
 
     MessageBoxScript messages;
     FileDialogScript dialogs;
-    MapSettings settings;
     FixedClock clock;
     FixedCommandLine commandLine;
     RecordingUrlOpener urls;

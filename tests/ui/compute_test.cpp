@@ -1,5 +1,5 @@
 // Compute and the two option buttons through the window's widgets: what they write, which panel
-// they show, what a refused or failed computation leaves alone.
+// they show, what a refused computation leaves alone.
 
 #include "main_window_fixture.h"
 #include "ui/main_window_texts.h"
@@ -11,9 +11,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <stdexcept>
-
-using obrix::scoring::NormalDistribution;
 using obrix::services::Message;
 using obrix::services::MessageAnswer;
 using obrix::services::MessageButtons;
@@ -26,31 +23,6 @@ namespace {
 const QString kEmptyMessage = QStringLiteral("All boxes must contain data.");
 const QString kRangeMessage =
     QStringLiteral("Only scores between 0 and 4 are possible for any individual item.");
-
-// A statistics component that answers 0.5 a given number of times and then fails.
-class FailingComponent : public NormalDistribution {
-public:
-    explicit FailingComponent(int answers)
-        : answers_(answers) {}
-    double normalCdf(double, double, double) override {
-        if (answers_-- <= 0)
-            throw std::runtime_error("statistics component stopped");
-        return 0.5;
-    }
-
-private:
-    int answers_;
-};
-
-obrix::scoring::NormalDistributionSource::Factory failingAfter(int answers) {
-    return [answers] {
-        return std::make_unique<FailingComponent>(answers);
-    };
-}
-
-std::unique_ptr<NormalDistribution> unavailableComponent() {
-    throw std::runtime_error("Class not registered");
-}
 
 QStringList resultTexts(const frmMain& window) {
     QStringList texts;
@@ -83,9 +55,7 @@ private slots:
     void refusedComputationKeepsEarlierResults();
     void walkMeetsItem2BeforeItem1();
     void numbersUseTheRegionalDecimalSeparator();
-    void unavailableComponentKeepsThePanels();
-    void componentFailingMidwayWritesWhatWasComputed();
-    void allZeroScoresNeedNoComponent();
+    void allZeroScoresShowNotApplicable();
 };
 
 void ComputeTest::emptyWindowIsRefused() {
@@ -255,53 +225,8 @@ void ComputeTest::numbersUseTheRegionalDecimalSeparator() {
     QCOMPARE(fixture.window->txtWash->text(), QStringLiteral("6"));
 }
 
-void ComputeTest::unavailableComponentKeepsThePanels() {
-    WindowFixture fixture(&unavailableComponent);
-    frmMain& window = *fixture.window;
-    fixture.fillItems(QStringLiteral("2"));
-    for (const auto& row : window.resultRows())
-        row.percentile->setText(QStringLiteral("old"));
-    fixture.messages.answerNext(MessageAnswer::Ok);
-
-    window.cmdCompute->click();
-
-    QCOMPARE(fixture.messages.shown().size(), 1);
-    const Message& shown = fixture.messages.shown().first();
-    QVERIFY(shown.text.startsWith(obrix::ui::texts::kPercentileFailure + QStringLiteral("\r\n")));
-    QVERIFY(shown.text.contains(QStringLiteral("Class not registered")));
-    QCOMPARE(shown.icon, MessageIcon::None);
-    // Raw scores and z-scores are written; no percentile could be, and the panels stay.
-    QCOMPARE(window.txtTotal->text(), QStringLiteral("36"));
-    QCOMPARE(window.txtZScoreWash->text(), QStringLiteral("Z Score = 1.44"));
-    for (const auto& row : window.resultRows())
-        QCOMPARE(row.percentile->text(), QStringLiteral("old"));
-    QVERIFY(!window.Frame1->isVisibleTo(&window));
-    QVERIFY(window.Frame2->isVisibleTo(&window));
-}
-
-void ComputeTest::componentFailingMidwayWritesWhatWasComputed() {
-    WindowFixture fixture(failingAfter(2));
-    frmMain& window = *fixture.window;
-    fixture.fillItems(QStringLiteral("2"));
-    for (const auto& row : window.resultRows())
-        row.percentile->setText(QStringLiteral("old"));
-    fixture.messages.answerNext(MessageAnswer::Ok);
-
-    window.cmdCompute->click();
-
-    QCOMPARE(fixture.messages.shown().size(), 1);
-    QVERIFY(fixture.messages.shown().first().text.contains(
-        QStringLiteral("statistics component stopped")));
-    QStringList percentiles;
-    for (const auto& row : window.resultRows())
-        percentiles << row.percentile->text();
-    QCOMPARE(percentiles,
-             (QStringList{"50 Percentile", "50 Percentile", "old", "old", "old", "old", "old"}));
-    QVERIFY(!window.Frame1->isVisibleTo(&window));
-}
-
-void ComputeTest::allZeroScoresNeedNoComponent() {
-    WindowFixture fixture(&unavailableComponent);
+void ComputeTest::allZeroScoresShowNotApplicable() {
+    WindowFixture fixture;
     fixture.fillItems(QStringLiteral("0"));
 
     fixture.window->cmdCompute->click();

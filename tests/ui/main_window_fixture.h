@@ -20,10 +20,10 @@ inline const QDate kToday(2024, 3, 14);
 // A shown, active main window whose commands count their runs instead of doing anything.
 class WindowFixture {
 public:
-    explicit WindowFixture(scoring::NormalDistributionSource::Factory statistics = {})
+    WindowFixture()
         : doubles(kToday)
         , messages(doubles.messages) {
-        window = std::make_unique<frmMain>(doubles.services(), std::move(statistics));
+        window = std::make_unique<frmMain>(doubles.services());
         for (auto command : {frmMain::Command::New, frmMain::Command::Open, frmMain::Command::Save,
                              frmMain::Command::SaveAs, frmMain::Command::Print,
                              frmMain::Command::ScoringNote, frmMain::Command::About})

@@ -2,8 +2,8 @@
 // tab order and where each command leads.
 
 #include "main_window_fixture.h"
-#include "ui/accessibility/accessible_names.h"
 #include "services/date_display.h"
+#include "ui/accessibility/accessible_names.h"
 #include "ui/main_window_texts.h"
 #include "ui/twips.h"
 
@@ -517,8 +517,8 @@ void MainWindowTest::datePickerKeys() {
 // and everything else stays as the locale writes it.
 void MainWindowTest::dateFormatsShowFourDigitYears() {
     const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
-                                                  QLocale::AnyTerritory);
+    const auto locales =
+        QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     for (const QLocale& locale : locales) {
         QString expected = locale.dateFormat(QLocale::ShortFormat);
         expected.replace(twoDigitYear, QStringLiteral("yyyy"));

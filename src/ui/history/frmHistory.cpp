@@ -42,12 +42,6 @@ namespace {
 constexpr int kProgressDelayMs = 400;
 constexpr int kProgressUpdateMs = 100;
 
-QString groupCaption(scoring::ComparisonGroup group) {
-    return group == scoring::ComparisonGroup::GeneralPopulation
-               ? QStringLiteral("General Population Sample")
-               : QStringLiteral("OCD Population Sample");
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* widget = new QPushButton(caption, parent);
     widget->setObjectName(QString::fromLatin1(name));
@@ -343,7 +337,7 @@ void frmHistory::showHistory(history::History read) {
                 .arg(administrations_.size())
                 .arg(read.filesRead)
                 .arg(read.leftOut.size())
-                .arg(groupCaption(readGroup_)));
+                .arg(QString::fromLatin1(scoring::groupCaption(readGroup_))));
     }
     QStringList leftOut;
     for (const history::LeftOut& each : read.leftOut)
@@ -405,7 +399,7 @@ void frmHistory::cmdExportPng_Click() {
                                     folder_, identifier_);
     if (!path.isEmpty())
         reportFailure(services_.messages, QStringLiteral("The chart could not be exported."),
-                      exportChartsPng(path, *chartTotal, *chartSubscales));
+                      exportChartsPng(path, {chartTotal, chartSplit, chartSubscales}));
 }
 
 void frmHistory::cmdExportPdf_Click() {
@@ -415,7 +409,7 @@ void frmHistory::cmdExportPdf_Click() {
     if (!path.isEmpty())
         reportFailure(services_.messages, QStringLiteral("The chart could not be exported."),
                       exportChartsPdf(path, QStringLiteral("Client History: %1").arg(identifier_),
-                                      *chartTotal, *chartSubscales));
+                                      {chartTotal, chartSplit, chartSubscales}));
 }
 
 void frmHistory::cmdExportCsv_Click() {

@@ -4,8 +4,6 @@
 #include "ui/main_window.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QRadioButton>
 
 namespace obrix::ui {
 
@@ -18,14 +16,15 @@ HistoryCommand::HistoryCommand(frmMain& window, const records::RecordCommands& r
 void HistoryCommand::open() {
     frmHistory& history = window();
     const QString& file = records_.recordFile();
+    const QString identifier = QString::fromStdString(main_.record().identifier);
     if (file.isEmpty()) {
         // No file of its own yet: the folder chosen earlier, or one the user picks now.
-        history.showClient(main_.txtName->text(), history.folder());
+        history.showClient(identifier, history.folder());
         if (history.folder().isEmpty())
             history.cmdFolder_Click();
         return;
     }
-    history.showClient(main_.txtName->text(), QFileInfo(file).absolutePath());
+    history.showClient(identifier, QFileInfo(file).absolutePath());
 }
 
 void HistoryCommand::showClient(const QString& identifier, const QString& folder) {
@@ -35,12 +34,7 @@ void HistoryCommand::showClient(const QString& identifier, const QString& folder
 frmHistory& HistoryCommand::window() {
     if (!history_) {
         history_ = new frmHistory(
-            services_,
-            [this] {
-                return main_.OpGeneral->isChecked() ? scoring::ComparisonGroup::GeneralPopulation
-                                                    : scoring::ComparisonGroup::Ocd;
-            },
-            &main_);
+            services_, [this] { return main_.comparisonGroup(); }, &main_);
     }
     QWidget* window = history_;
     window->show();

@@ -4,6 +4,7 @@
 #include "export/record_writer.h"
 #include "export/text_escaping.h"
 #include "records/utf8_path.h"
+#include "records/utf8_sequence.h"
 
 #include <QChartView>
 #include <QCoreApplication>
@@ -22,20 +23,27 @@ namespace {
 // Images are drawn at twice the screen's size so that they stay sharp when printed.
 constexpr int kImageScale = 2;
 
-// Both charts side by side, as the window shows them, scaled into target.
-void paintCharts(QPainter& painter, const QRectF& target, QChartView& total,
-                 QChartView& subscales) {
+// The charts side by side at their sizes in the window.
+QSize rowSize(const QList<QChartView*>& charts) {
+    QSize size;
+    for (const QChartView* chart : charts)
+        size = QSize(size.width() + chart->width(), std::max(size.height(), chart->height()));
+    return size;
+}
+
+// The charts side by side, as the window shows them, scaled into target.
+void paintCharts(QPainter& painter, const QRectF& target, const QList<QChartView*>& charts) {
     // Charts lay out their axes and legend in posted events: a chart filled just now would
     // otherwise be drawn without them.
     QCoreApplication::sendPostedEvents();
-    const double width = total.width() + subscales.width();
-    const double scale = std::min(target.width() / width,
-                                  target.height() / std::max(total.height(), subscales.height()));
-    const QRectF left(target.topLeft(), QSizeF(total.width() * scale, total.height() * scale));
-    const QRectF right(left.topRight(),
-                       QSizeF(subscales.width() * scale, subscales.height() * scale));
-    total.render(&painter, left);
-    subscales.render(&painter, right);
+    const QSize row = rowSize(charts);
+    const double scale = std::min(target.width() / row.width(), target.height() / row.height());
+    QPointF left = target.topLeft();
+    for (QChartView* chart : charts) {
+        const QRectF place(left, QSizeF(chart->width() * scale, chart->height() * scale));
+        chart->render(&painter, place);
+        left = place.topRight();
+    }
 }
 
 QString commit(QSaveFile& file) {
@@ -46,15 +54,15 @@ QString commit(QSaveFile& file) {
 
 } // namespace
 
-QString exportChartsPng(const QString& path, QChartView& total, QChartView& subscales) {
-    const QSize size((total.width() + subscales.width()) * kImageScale,
-                     std::max(total.height(), subscales.height()) * kImageScale);
+QString exportChartsPng(const QString& path, const QList<QChartView*>& charts) {
+    QCoreApplication::sendPostedEvents(); // the charts' pending layout, as paintCharts says
+    const QSize size = rowSize(charts) * kImageScale;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintCharts(painter, QRectF(QPointF(0, 0), QSizeF(size)), total, subscales);
+        paintCharts(painter, QRectF(QPointF(0, 0), QSizeF(size)), charts);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -67,8 +75,8 @@ QString exportChartsPng(const QString& path, QChartView& total, QChartView& subs
     return commit(file);
 }
 
-QString exportChartsPdf(const QString& path, const QString& title, QChartView& total,
-                        QChartView& subscales) {
+QString exportChartsPdf(const QString& path, const QString& title,
+                        const QList<QChartView*>& charts) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
@@ -91,7 +99,7 @@ QString exportChartsPdf(const QString& path, const QString& title, QChartView& t
         painter.setFont(font);
         const QRect heading(page.left(), page.top(), page.width(), page.height() / 12);
         painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter, title);
-        paintCharts(painter, QRectF(page.adjusted(0, heading.height(), 0, 0)), total, subscales);
+        paintCharts(painter, QRectF(page.adjusted(0, heading.height(), 0, 0)), charts);
     }
     return commit(file);
 }
@@ -104,7 +112,7 @@ std::string historyCsv(const std::vector<history::Administration>& administratio
     for (const history::Administration& administration : administrations)
         writer.write(out, exporting::scoredRecord(
                               administration, group,
-                              exporting::validUtf8(records::utf8String(administration.file))));
+                              records::wellFormedUtf8(records::utf8String(administration.file))));
     writer.end(out);
     return out;
 }
@@ -117,7 +125,7 @@ std::string historyFhir(const std::vector<history::Administration>& administrati
     for (const history::Administration& administration : administrations)
         writer.write(out, exporting::scoredRecord(
                               administration, group,
-                              exporting::validUtf8(records::utf8String(administration.file))));
+                              records::wellFormedUtf8(records::utf8String(administration.file))));
     writer.end(out);
     return out;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-// Exporting a history: the two charts as one PNG image or one PDF page, the table as CSV with
-// the columns of obrix-score --history --format csv, the administrations as a FHIR Bundle. Each
-// writer returns the system's description of a failure, empty on success; a failed export leaves no
-// partial file behind.
+// Exporting a history: the charts side by side as one PNG image or one PDF page, the table as CSV
+// with the columns of obrix-score --history --format csv, the administrations as a FHIR Bundle.
+// Each writer returns the system's description of a failure, empty on success; a failed export
+// leaves no partial file behind.
 
 #include "history/client_history.h"
 
+#include <QList>
 #include <QString>
 
 #include <string>
@@ -16,9 +17,10 @@ class QChartView;
 
 namespace obrix::ui {
 
-QString exportChartsPng(const QString& path, QChartView& total, QChartView& subscales);
-QString exportChartsPdf(const QString& path, const QString& title, QChartView& total,
-                        QChartView& subscales);
+// charts in the order they stand from left to right.
+QString exportChartsPng(const QString& path, const QList<QChartView*>& charts);
+QString exportChartsPdf(const QString& path, const QString& title,
+                        const QList<QChartView*>& charts);
 
 // RFC 4180 text: a header row and one row per administration, CR LF line ends; decimalSeparator
 // goes into the numbers.

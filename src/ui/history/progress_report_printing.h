@@ -5,7 +5,7 @@
 // report printed to a file replaces the file only once it is written whole.
 
 #include "report/print_dialog.h"
-#include "report/report_printer.h"
+#include "report/print_document.h"
 #include "services/message_boxes.h"
 #include "ui/history/progress_report.h"
 

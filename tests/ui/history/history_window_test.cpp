@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace obrix;
 
 class HistoryWindowTest : public QObject {
@@ -28,6 +31,7 @@ private slots:
     void init();
     void chartPointsAreTheTablesDatesAndTotals();
     void csvExportHoldsTheTableInOrder();
+    void pngExportHoldsEveryChart();
     void fhirExportHoldsTheAdministrationsInOrder();
 
 private:
@@ -109,6 +113,25 @@ void HistoryWindowTest::csvExportHoldsTheTableInOrder() {
     QVERIFY(rows[2].endsWith(",2,-18,-18,false,15,3,true,false,improved,true\r"));
     QVERIFY(rows[3].endsWith(",3,-36,-18,false,0,0,false,false,improved,true\r"));
     QVERIFY(rows[4].isEmpty());
+}
+
+void HistoryWindowTest::pngExportHoldsEveryChart() {
+    testing::TestServices doubles;
+    ui::frmHistory window(doubles.services(), [] { return scoring::ComparisonGroup::Ocd; });
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    readFolder(window);
+    const QString path = folder_->filePath(QStringLiteral("charts.png"));
+    doubles.dialogs.answerNext(path);
+    window.cmdExportPng_Click();
+    const QImage image(path);
+    // The Total, the OCD and Hoarding, and the subscale chart side by side, drawn at twice size
+    // (a layout pass may move a pixel).
+    int width = 0;
+    for (const QChartView* chart : {window.chartTotal, window.chartSplit, window.chartSubscales})
+        width += chart->width();
+    QVERIFY2(std::abs(image.width() - 2 * width) <= 4, qPrintable(QString::number(image.width())));
 }
 
 void HistoryWindowTest::fhirExportHoldsTheAdministrationsInOrder() {

@@ -16,7 +16,6 @@ namespace {
 constexpr int kAdministrations = 20000;
 
 std::vector<obrix::history::Administration> client() {
-    obrix::scoring::NormalDistributionSource statistics;
     std::mt19937 random(7);
     std::vector<obrix::history::Administration> all;
     for (int i = 0; i < kAdministrations; ++i) {
@@ -24,9 +23,9 @@ std::vector<obrix::history::Administration> client() {
             "Client 0427", {2000 + i % 26, 1 + i % 12, 1 + i % 28}, {}};
         for (auto& item : record.items)
             item = std::to_string(random() % 5);
-        all.push_back(*obrix::history::scoreRecord("r.oci", record,
-                                                   obrix::scoring::ComparisonGroup::Ocd, statistics)
-                           .administration);
+        all.push_back(
+            *obrix::history::scoreRecord("r.oci", record, obrix::scoring::ComparisonGroup::Ocd)
+                 .administration);
     }
     obrix::history::orderAdministrations(all);
     return all;

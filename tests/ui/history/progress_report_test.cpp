@@ -29,7 +29,6 @@ private slots:
 
         // Totals 40, then 24 (a reliable improvement, above c), then 22 (recovered), then 70
         // more administrations, so that the table runs over several pages.
-        scoring::NormalDistributionSource statistics;
         std::vector<history::Administration> client;
         for (int i = 0; i < 73; ++i) {
             records::ClientRecord record{"Client 42", {2020 + i / 12, 1 + i % 12, 5}, {}};
@@ -37,9 +36,8 @@ private slots:
             for (int item = 0; item < scoring::kItemCount; ++item)
                 record.items[static_cast<std::size_t>(item)] =
                     std::to_string(std::min(4, std::max(0, total - 4 * item)));
-            client.push_back(
-                *history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd, statistics)
-                     .administration);
+            client.push_back(*history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd)
+                                  .administration);
         }
         history::orderAdministrations(client);
 
@@ -96,12 +94,10 @@ private slots:
     void failedWritesLeaveNoPartialReport() {
         QFETCH(QString, target);
         QFETCH(QString, reason);
-        scoring::NormalDistributionSource statistics;
         records::ClientRecord record{"Client 7", {2024, 2, 1}, {}};
         record.items.fill("2");
         const std::vector<history::Administration> client{
-            *history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd, statistics)
-                 .administration};
+            *history::scoreRecord("r.oci", record, scoring::ComparisonGroup::Ocd).administration};
         QTemporaryDir dir;
         const QString file = target.startsWith(QLatin1Char('/')) ? target : dir.filePath(target);
         testing::PdfDialog dialog(file);
