@@ -20,6 +20,11 @@ set(OBRIX_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "OBRIX_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+    # A Qt test without a console window (Wine's, writing to a pipe) logs its results only through
+    # OutputDebugString; Wine shows those on standard error, so a failure is reported with its log.
+    list(APPEND OBRIX_TEST_ENVIRONMENT "WINEDEBUG=-all,warn+debugstr")
+endif()
 
 function(obrix_register_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})

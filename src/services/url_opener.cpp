@@ -1,8 +1,9 @@
 #include "services/url_opener.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 #else
 #include <QDesktopServices>
 #endif

@@ -86,17 +86,15 @@ private slots:
         QVERIFY(placed[25].baseline < printer.height());
     }
 
-    // Two copies printed to a PDF file go into the file the user picked, one page each; a file
-    // beside it that the user did not pick stays as it was.
+    // Two copies printed to a PDF file go into the file the user picked, one page each, in place
+    // of what it held; a file beside it that the user did not pick stays as it was.
     void twoCopiesToAFileAreTwoPagesOfIt() {
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed; cannot read the PDF back");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString first = dir.filePath(QStringLiteral("report.pdf"));
         const QString other = dir.filePath(QStringLiteral("report-2.pdf"));
         writeFile(other, "not this one");
+        writeFile(first, "last week's report"); // replaced whole
         obrix::testing::MessageBoxScript messages;
         ReportPrinting printing(std::make_unique<PdfDialog>(first, 2),
                                 std::make_unique<PrinterDocument>(), messages);
@@ -107,9 +105,15 @@ private slots:
         QVERIFY(messages.shown().isEmpty());
         QCOMPARE(readFile(other), QByteArray("not this one"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
-        // A report names a client: others get no access.
+        QVERIFY(readFile(first).startsWith("%PDF-"));
+#ifdef Q_OS_UNIX
+        // A report names a client: others get no access. (Windows files take the folder's ACL.)
         QCOMPARE(QFile::permissions(first) & (QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
+#endif
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed; cannot read the PDF back");
         QProcess process;
         process.start(pdftotext, {first, QStringLiteral("-")});
         QVERIFY(process.waitForFinished(30000));
@@ -189,6 +193,9 @@ private slots:
     // The system dialog, its options opened, offers no page range, page set, reverse order or
     // tab of further options: the report is one whole page.
     void systemDialogOffersNoPageChoices() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows its own printer dialog, whose parts a test cannot inspect");
+#endif
         QPrinter printer;
         SystemPrintDialog dialog;
         QStringList offered;

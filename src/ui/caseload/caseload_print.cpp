@@ -1,9 +1,9 @@
 #include "ui/caseload/caseload_print.h"
 
 #include "export/caseload_writer.h"
-#include "report/report_renderer.h"
 #include "services/date_display.h"
 #include "ui/caseload/caseload_table_model.h"
+#include "ui/page_header.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -19,10 +19,6 @@ namespace obrix::ui {
 namespace {
 
 using exporting::kCaseloadColumnCount;
-
-QFont paperFont(int points, bool bold = false) {
-    return report::reportFont({bold, points, 1, {}});
-}
 
 const QColor kHeadShade(225, 225, 225);
 const QColor kAttentionTint(255, 236, 210);
@@ -113,10 +109,8 @@ private:
         painter_.setPen(Qt::black);
         painter_.setFont(bold);
         const QRectF first(page_.left(), page_.top(), page_.width(), line);
-        painter_.drawText(first, Qt::AlignLeft | Qt::AlignVCenter,
-                          QStringLiteral("Obrix caseload: %1").arg(input_.folder));
-        painter_.drawText(first, Qt::AlignRight | Qt::AlignVCenter,
-                          QStringLiteral("Page %1 of %2").arg(number).arg(count));
+        drawPageTitle(painter_, first, QStringLiteral("Obrix caseload: %1").arg(input_.folder),
+                      number, count);
         painter_.setFont(plain);
         const QRectF second = first.translated(0, line);
         const int attention =
@@ -130,9 +124,7 @@ private:
                 .arg(input_.overdueDays)
                 .arg(input_.rows.size())
                 .arg(attention));
-        painter_.setPen(QPen(Qt::black, 0.5 * point_));
-        painter_.drawLine(QPointF(second.left(), second.bottom() + 2 * point_),
-                          QPointF(second.right(), second.bottom() + 2 * point_));
+        drawRuleUnder(painter_, second, point_);
     }
 
     void paintTable(int firstRow, int endRow) {

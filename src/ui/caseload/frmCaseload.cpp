@@ -47,24 +47,11 @@ constexpr int kProgressUpdateMs = 100;
 constexpr int kRowsMeasured = 100;
 constexpr int kMostOverdueDays = 3650;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* widget = new QPushButton(caption, parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(
-        QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
-    widget->setAutoDefault(false);
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
     auto* widget = new QLabel(caption, parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setBuddy(buddy);
     return widget;
-}
-
-QString nativePath(const std::filesystem::path& path) {
-    return QDir::toNativeSeparators(QString::fromStdString(records::utf8String(path)));
 }
 
 records::CalendarDate calendarDate(const QDate& date) {
@@ -73,12 +60,8 @@ records::CalendarDate calendarDate(const QDate& date) {
 
 // Reads the folder and makes its rows, both off the window's thread.
 CaseloadReadResult readInWorker(history::CaseloadRequest request, QDate asOf, int overdueDays,
-                                std::shared_ptr<CaseloadReadProgress> progress) {
-    request.progress = [progress](std::size_t done, std::size_t total) {
-        progress->total = total;
-        progress->done = done;
-        return !progress->stop;
-    };
+                                std::shared_ptr<ReadProgress> progress) {
+    request.progress = countInto(std::move(progress));
     CaseloadReadResult result{history::readCaseload(request), {}, asOf, overdueDays};
     // Part of a folder would show wrong last administrations: a cancelled read shows no rows.
     if (result.read.cancelled)
@@ -109,22 +92,14 @@ frmCaseload::~frmCaseload() {
 }
 
 void frmCaseload::createControls() {
-    lblHeading = new QLabel(QStringLiteral("Caseload"), this);
-    lblHeading->setObjectName(QStringLiteral("lblHeading"));
-    lblHeading->setFont(titleFont());
-    lblHeading->setAlignment(Qt::AlignCenter);
+    lblHeading = headingLabel(this, QStringLiteral("Caseload"));
+    lblSummary = summaryLabel(this);
 
-    lblSummary = new QLabel(this);
-    lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    lblSummary->setWordWrap(true);
-    lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblSummary->setAccessibleName(QStringLiteral("Folder and count"));
-
-    cmdFolder = button(this, "cmdFolder", QStringLiteral("Choose &Folder..."));
+    cmdFolder = commandButton(this, "cmdFolder", QStringLiteral("Choose &Folder..."));
     chkSubfolders = new QCheckBox(QStringLiteral("Include s&ubfolders"), this);
     chkSubfolders->setObjectName(QStringLiteral("chkSubfolders"));
     chkSubfolders->setAccessibleName(QStringLiteral("Include subfolders"));
-    cmdReadAgain = button(this, "cmdReadAgain", QStringLiteral("&Read Again"));
+    cmdReadAgain = commandButton(this, "cmdReadAgain", QStringLiteral("&Read Again"));
 
     txtFilter = new QLineEdit(this);
     txtFilter->setObjectName(QStringLiteral("txtFilter"));
@@ -145,7 +120,7 @@ void frmCaseload::createControls() {
     barProgress->setObjectName(QStringLiteral("barProgress"));
     barProgress->setAccessibleName(QStringLiteral("Records read"));
     barProgress->setFormat(QStringLiteral("%v of %m records"));
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Ca&ncel"));
+    cmdCancel = commandButton(this, "cmdCancel", QStringLiteral("Ca&ncel"));
     barProgress->hide();
     cmdCancel->hide();
 
@@ -186,10 +161,10 @@ void frmCaseload::createControls() {
     txtLeftOut->setTabChangesFocus(true);
     lblLeftOut = label(this, "lblLeftOut", QStringLiteral("Files left ou&t:"), txtLeftOut);
 
-    cmdHistory = button(this, "cmdHistory", QStringLiteral("Client &History..."));
-    cmdExportCsv = button(this, "cmdExportCsv", QStringLiteral("Export as C&SV..."));
-    cmdPrint = button(this, "cmdPrint", QStringLiteral("&Print..."));
-    cmdClose = button(this, "cmdClose", QStringLiteral("&Close"));
+    cmdHistory = commandButton(this, "cmdHistory", QStringLiteral("Client &History..."));
+    cmdExportCsv = commandButton(this, "cmdExportCsv", QStringLiteral("Export as C&SV..."));
+    cmdPrint = commandButton(this, "cmdPrint", QStringLiteral("&Print..."));
+    cmdClose = commandButton(this, "cmdClose", QStringLiteral("&Close"));
 
     connect(cmdFolder, &QPushButton::clicked, this, &frmCaseload::cmdFolder_Click);
     connect(chkSubfolders, &QCheckBox::toggled, this, &frmCaseload::cmdReadAgain_Click);
@@ -210,10 +185,8 @@ void frmCaseload::createControls() {
 
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(kProgressUpdateMs);
-    connect(progressTimer_, &QTimer::timeout, this, [this] {
-        barProgress->setMaximum(static_cast<int>(readProgress_->total.load()));
-        barProgress->setValue(static_cast<int>(readProgress_->done.load()));
-    });
+    connect(progressTimer_, &QTimer::timeout, this,
+            [this] { showCount(*barProgress, *readProgress_); });
 }
 
 void frmCaseload::layOutControls() {
@@ -267,8 +240,7 @@ void frmCaseload::cmdReadAgain_Click() {
 }
 
 void frmCaseload::cmdCancel_Click() {
-    if (watcher_.isRunning())
-        readProgress_->stop = true;
+    askToStop(watcher_, readProgress_.get());
 }
 
 void frmCaseload::cmdFolder_Click() {
@@ -283,16 +255,12 @@ void frmCaseload::cmdFolder_Click() {
 }
 
 void frmCaseload::closeEvent(QCloseEvent* event) {
-    if (watcher_.isRunning())
-        readProgress_->stop = true;
+    askToStop(watcher_, readProgress_.get());
     QWidget::closeEvent(event);
 }
 
 void frmCaseload::stopReading() {
-    if (watcher_.isRunning()) {
-        readProgress_->stop = true;
-        watcher_.waitForFinished();
-    }
+    stopAndWait(watcher_, readProgress_.get());
 }
 
 void frmCaseload::startReading() {
@@ -311,7 +279,7 @@ void frmCaseload::startReading() {
     barProgress->show();
     cmdCancel->show();
     lblSummary->setText(QStringLiteral("Reading %1 ...").arg(QDir::toNativeSeparators(folder_)));
-    readProgress_ = std::make_shared<CaseloadReadProgress>();
+    readProgress_ = std::make_shared<ReadProgress>();
     progressTimer_->start();
     watcher_.setFuture(QtConcurrent::run(readInWorker, std::move(request), services_.clock.today(),
                                          spnOverdue->value(), readProgress_));
@@ -325,11 +293,7 @@ void frmCaseload::readDone() {
     setCommandsEnabled(true);
     CaseloadReadResult result = watcher_.future().takeResult();
     read_ = std::move(result.read);
-    QStringList leftOut;
-    for (const history::LeftOut& each : read_.leftOut)
-        leftOut.append(QStringLiteral("%1: %2").arg(nativePath(each.file),
-                                                    QString::fromStdString(each.reason)));
-    txtLeftOut->setPlainText(leftOut.isEmpty() ? QStringLiteral("None.") : leftOut.join('\n'));
+    txtLeftOut->setPlainText(leftOutText(read_.leftOut));
     if (result.asOf == services_.clock.today() && result.overdueDays == spnOverdue->value()) {
         table_->setRows(std::move(result.rows));
         showSummary();

@@ -12,13 +12,13 @@
 #include "history/caseload.h"
 #include "report/print_dialog.h"
 #include "services/services.h"
+#include "ui/folder_read.h"
 
 #include <QDate>
 #include <QFutureWatcher>
 #include <QString>
 #include <QWidget>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,13 +38,6 @@ class QTimer;
 namespace obrix::ui {
 
 class CaseloadTableModel;
-
-// Shared by the window and its worker: how far the read is, and whether it should stop.
-struct CaseloadReadProgress {
-    std::atomic<std::size_t> done{0};
-    std::atomic<std::size_t> total{0};
-    std::atomic<bool> stop{false};
-};
 
 // What the worker hands back: the read, and its rows as of the day and interval it was given.
 struct CaseloadReadResult {
@@ -130,7 +123,7 @@ private:
     CaseloadTableModel* table_ = nullptr;
     QSortFilterProxyModel* shown_ = nullptr;
     QTimer* progressTimer_ = nullptr;
-    std::shared_ptr<CaseloadReadProgress> readProgress_;
+    std::shared_ptr<ReadProgress> readProgress_;
     std::unique_ptr<report::PrintDialog> printDialog_;
     std::unique_ptr<QPrinter> printer_; // kept so that the dialog offers the last choice again
 };

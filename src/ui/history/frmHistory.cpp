@@ -42,15 +42,6 @@ namespace {
 constexpr int kProgressDelayMs = 400;
 constexpr int kProgressUpdateMs = 100;
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* widget = new QPushButton(caption, parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(
-        QString(caption).remove(QLatin1Char('&')).remove(QStringLiteral("...")));
-    widget->setAutoDefault(false);
-    return widget;
-}
-
 QChartView* chartView(QWidget* parent, const char* name, const QString& accessibleName) {
     auto* view = new QChartView(new QChart, parent);
     view->setObjectName(QString::fromLatin1(name));
@@ -66,11 +57,7 @@ QChartView* chartView(QWidget* parent, const char* name, const QString& accessib
 
 history::History readInWorker(history::HistoryRequest request,
                               std::shared_ptr<ReadProgress> progress) {
-    request.progress = [progress](std::size_t done, std::size_t total) {
-        progress->total = total;
-        progress->done = done;
-        return !progress->stop;
-    };
+    request.progress = countInto(std::move(progress));
     try {
         return history::readHistory(request);
     } catch (const std::filesystem::filesystem_error& error) {
@@ -100,16 +87,8 @@ frmHistory::~frmHistory() {
 }
 
 void frmHistory::createControls() {
-    lblHeading = new QLabel(QStringLiteral("Client History"), this);
-    lblHeading->setObjectName(QStringLiteral("lblHeading"));
-    lblHeading->setFont(titleFont());
-    lblHeading->setAlignment(Qt::AlignCenter);
-
-    lblSummary = new QLabel(this);
-    lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    lblSummary->setWordWrap(true);
-    lblSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblSummary->setAccessibleName(QStringLiteral("Folder and count"));
+    lblHeading = headingLabel(this, QStringLiteral("Client History"));
+    lblSummary = summaryLabel(this);
 
     chartTotal = chartView(this, "chartTotal", QStringLiteral("Chart of the Total raw score"));
     chartSplit =
@@ -157,14 +136,15 @@ void frmHistory::createControls() {
     txtSources->setPlainText((figureLines() + ruleLines() + referenceLines()).join('\n'));
     lblSources->setBuddy(txtSources);
 
-    cmdFolder = button(this, "cmdFolder", QStringLiteral("Choose &Folder..."));
-    cmdReadAgain = button(this, "cmdReadAgain", QStringLiteral("&Read Again"));
-    cmdExportPng = button(this, "cmdExportPng", QStringLiteral("Export Chart as &PNG..."));
-    cmdExportPdf = button(this, "cmdExportPdf", QStringLiteral("Export Chart as P&DF..."));
-    cmdExportCsv = button(this, "cmdExportCsv", QStringLiteral("Export Table as C&SV..."));
-    cmdExportFhir = button(this, "cmdExportFhir", QStringLiteral("Export as F&HIR..."));
-    cmdPrintReport = button(this, "cmdPrintReport", QStringLiteral("Print Progress Rep&ort..."));
-    cmdClose = button(this, "cmdClose", QStringLiteral("&Close"));
+    cmdFolder = commandButton(this, "cmdFolder", QStringLiteral("Choose &Folder..."));
+    cmdReadAgain = commandButton(this, "cmdReadAgain", QStringLiteral("&Read Again"));
+    cmdExportPng = commandButton(this, "cmdExportPng", QStringLiteral("Export Chart as &PNG..."));
+    cmdExportPdf = commandButton(this, "cmdExportPdf", QStringLiteral("Export Chart as P&DF..."));
+    cmdExportCsv = commandButton(this, "cmdExportCsv", QStringLiteral("Export Table as C&SV..."));
+    cmdExportFhir = commandButton(this, "cmdExportFhir", QStringLiteral("Export as F&HIR..."));
+    cmdPrintReport =
+        commandButton(this, "cmdPrintReport", QStringLiteral("Print Progress Rep&ort..."));
+    cmdClose = commandButton(this, "cmdClose", QStringLiteral("&Close"));
 
     // The Total and the OCD and Hoarding chart side by side, wide enough for their legends
     // beside them; the subscales beside the table.
@@ -243,16 +223,12 @@ void frmHistory::cmdFolder_Click() {
 }
 
 void frmHistory::closeEvent(QCloseEvent* event) {
-    if (watcher_.isRunning())
-        readProgress_->stop = true;
+    askToStop(watcher_, readProgress_.get());
     QWidget::closeEvent(event);
 }
 
 void frmHistory::stopReading() {
-    if (watcher_.isRunning()) {
-        readProgress_->stop = true;
-        watcher_.waitForFinished();
-    }
+    stopAndWait(watcher_, readProgress_.get());
 }
 
 void frmHistory::startReading() {
@@ -278,17 +254,13 @@ void frmHistory::startReading() {
         progress_->setMinimumDuration(kProgressDelayMs);
         progress_->setAutoReset(false);
         progress_->setAutoClose(true);
-        connect(progress_, &QProgressDialog::canceled, this, [this] {
-            if (watcher_.isRunning())
-                readProgress_->stop = true;
-        });
+        connect(progress_, &QProgressDialog::canceled, this,
+                [this] { askToStop(watcher_, readProgress_.get()); });
         // The worker counts; the dialog is brought up to date a few times a second.
         progressTimer_ = new QTimer(this);
         progressTimer_->setInterval(kProgressUpdateMs);
-        connect(progressTimer_, &QTimer::timeout, this, [this] {
-            progress_->setMaximum(static_cast<int>(readProgress_->total.load()));
-            progress_->setValue(static_cast<int>(readProgress_->done.load()));
-        });
+        connect(progressTimer_, &QTimer::timeout, this,
+                [this] { showCount(*progress_, *readProgress_); });
     }
     progress_->reset();
     progress_->setRange(0, 0);
@@ -339,12 +311,7 @@ void frmHistory::showHistory(history::History read) {
                 .arg(read.leftOut.size())
                 .arg(QString::fromLatin1(scoring::groupCaption(readGroup_))));
     }
-    QStringList leftOut;
-    for (const history::LeftOut& each : read.leftOut)
-        leftOut.append(QStringLiteral("%1: %2").arg(
-            QDir::toNativeSeparators(QString::fromStdString(records::utf8String(each.file))),
-            QString::fromStdString(each.reason)));
-    txtLeftOut->setPlainText(leftOut.isEmpty() ? QStringLiteral("None.") : leftOut.join('\n'));
+    txtLeftOut->setPlainText(leftOutText(read.leftOut));
 
     fillTotalChart(*chartTotal->chart(), administrations_);
     fillSplitScaleChart(*chartSplit->chart(), administrations_);

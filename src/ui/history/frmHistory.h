@@ -12,12 +12,12 @@
 #include "history/client_history.h"
 #include "scoring/calculation.h"
 #include "services/services.h"
+#include "ui/folder_read.h"
 
 #include <QFutureWatcher>
 #include <QString>
 #include <QWidget>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,13 +35,6 @@ class QTimer;
 namespace obrix::ui {
 
 class HistoryTableModel;
-
-// Shared by the window and its worker: how far the read is, and whether it should stop.
-struct ReadProgress {
-    std::atomic<std::size_t> done{0};
-    std::atomic<std::size_t> total{0};
-    std::atomic<bool> stop{false};
-};
 
 // NOLINTNEXTLINE(readability-identifier-naming): the program's window naming
 class frmHistory : public QWidget {

@@ -52,6 +52,20 @@ QString commit(QSaveFile& file) {
     return {};
 }
 
+// Writes every administration, scored against the group, as one document of the writer's format.
+std::string writeAdministrations(exporting::RecordWriter& writer,
+                                 const std::vector<history::Administration>& administrations,
+                                 scoring::ComparisonGroup group) {
+    std::string out;
+    writer.begin(out);
+    for (const history::Administration& administration : administrations)
+        writer.write(out, exporting::scoredRecord(
+                              administration, group,
+                              records::wellFormedUtf8(records::utf8String(administration.file))));
+    writer.end(out);
+    return out;
+}
+
 } // namespace
 
 QString exportChartsPng(const QString& path, const QList<QChartView*>& charts) {
@@ -107,27 +121,13 @@ QString exportChartsPdf(const QString& path, const QString& title,
 std::string historyCsv(const std::vector<history::Administration>& administrations,
                        scoring::ComparisonGroup group, const std::string& decimalSeparator) {
     exporting::CsvWriter writer(true, decimalSeparator);
-    std::string out;
-    writer.begin(out);
-    for (const history::Administration& administration : administrations)
-        writer.write(out, exporting::scoredRecord(
-                              administration, group,
-                              records::wellFormedUtf8(records::utf8String(administration.file))));
-    writer.end(out);
-    return out;
+    return writeAdministrations(writer, administrations, group);
 }
 
 std::string historyFhir(const std::vector<history::Administration>& administrations,
                         scoring::ComparisonGroup group) {
     exporting::FhirWriter writer;
-    std::string out;
-    writer.begin(out);
-    for (const history::Administration& administration : administrations)
-        writer.write(out, exporting::scoredRecord(
-                              administration, group,
-                              records::wellFormedUtf8(records::utf8String(administration.file))));
-    writer.end(out);
-    return out;
+    return writeAdministrations(writer, administrations, group);
 }
 
 QString exportBytes(const QString& path, const std::string& bytes) {

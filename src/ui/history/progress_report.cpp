@@ -1,8 +1,8 @@
 #include "ui/history/progress_report.h"
 
-#include "report/report_renderer.h"
 #include "ui/history/history_charts.h"
 #include "ui/history/history_texts.h"
+#include "ui/page_header.h"
 
 #include <QChart>
 #include <QCoreApplication>
@@ -44,10 +44,6 @@ constexpr std::array<Column, 8> kColumns{{
     {"Reliable change from first", 0.15},
     {"Recovered", 0.11},
 }};
-
-QFont paperFont(int points, bool bold = false) {
-    return report::reportFont({bold, points, 1, {}});
-}
 
 // One page: which rows of the table it holds and what else.
 struct Page {
@@ -168,14 +164,10 @@ private:
         painter_.setFont(font);
         painter_.setPen(Qt::black);
         const QRectF line(page_.left(), page_.top(), page_.width(), lineHeight(font));
-        painter_.drawText(
-            line, Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("Obrix client progress report: %1").arg(input_.identifier));
-        painter_.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                          QStringLiteral("Page %1 of %2").arg(number).arg(count));
-        painter_.setPen(QPen(Qt::black, 0.5 * point_));
-        painter_.drawLine(QPointF(line.left(), line.bottom() + 2 * point_),
-                          QPointF(line.right(), line.bottom() + 2 * point_));
+        drawPageTitle(painter_, line,
+                      QStringLiteral("Obrix client progress report: %1").arg(input_.identifier),
+                      number, count);
+        drawRuleUnder(painter_, line, point_);
     }
 
     double paintSummary(double top) {
